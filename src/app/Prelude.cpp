@@ -1,0 +1,1 @@
+#include "app/Prelude.h"
