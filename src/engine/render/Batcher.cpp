@@ -1,0 +1,85 @@
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Vertex Between(Vertex from, const Vertex& to, float t) {
+  from.Position = Lerp(from.Position, to.Position, t);
+  from.Uv = Lerp(from.Uv, to.Uv, t);
+  from.Multiply = Lerp(from.Multiply, to.Multiply, t);
+  return from;
+}
+
+}  // namespace
+
+void Batcher::Begin(Vec2 screenSize) {
+  cellsPerPixel = Vec2(kColumns, kRows) / screenSize;
+  topBatch.assign(kColumns * kRows, 0);
+  vertices.clear();
+  for (Batch& batch : batches) {
+    batch.Source = nullptr;
+    batch.Indices.clear();
+  }
+  batchCount = 0;
+}
+
+void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& clip) {
+  Rect bounds{polygon[0].Position, polygon[0].Position};
+  for (const Vertex& vertex : polygon) {
+    if (!std::isfinite(vertex.Position.x + vertex.Position.y)) return;
+    bounds = bounds.Including({vertex.Position, vertex.Position});
+  }
+  if (!bounds.Overlaps(clip)) return;
+  if (!clip.Contains(bounds.Min) || !clip.Contains(bounds.Max)) {
+    cut.assign(polygon.begin(), polygon.end());
+    CutTo(clip);
+    polygon = cut;
+    bounds = bounds.Intersection(clip);
+  }
+  if (polygon.size() < 3 || bounds.Width() <= 0 || bounds.Height() <= 0) return;
+
+  Batch& batch = BatchFor(texture, bounds);
+  const auto first = std::uint32_t(vertices.size());
+  for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
+  for (std::uint32_t i = first + 2; i < vertices.size(); ++i)
+    batch.Indices.insert(batch.Indices.end(), {first, i - 1, i});
+}
+
+void Batcher::CutTo(const Rect& clip) {
+  for (int side = 0; side < 4; ++side) {
+    const int axis = side % 2;
+    const auto depthInside = [&](const Vertex& vertex) {
+      return side < 2 ? vertex.Position[axis] - clip.Min[axis] : clip.Max[axis] - vertex.Position[axis];
+    };
+    cutting.clear();
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+      const Vertex &from = cut[i], &to = cut[(i + 1) % cut.size()];
+      const float a = depthInside(from), b = depthInside(to);
+      if (a >= 0) cutting.push_back(from);
+      if ((a >= 0) != (b >= 0)) cutting.push_back(Between(from, to, a / (a - b)));
+    }
+    std::swap(cut, cutting);
+  }
+}
+
+Batcher::Batch& Batcher::BatchFor(const Texture* texture, const Rect& bounds) {
+  const auto cell = [&](Vec2 point) {
+    point *= cellsPerPixel;
+    return glm::ivec2(Clamp(point.x, 0.0f, kColumns - 1.0f), Clamp(point.y, 0.0f, kRows - 1.0f));
+  };
+  const glm::ivec2 low = cell(bounds.Min), high = cell(bounds.Max);
+  std::uint16_t index = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) index = std::max(index, topBatch[y * kColumns + x]);
+  }
+  while (index < batchCount && texture && batches[index].Source && batches[index].Source != texture) ++index;
+  if (index == batchCount && ++batchCount > batches.size()) batches.emplace_back();
+  for (int y = low.y; y <= high.y; ++y) std::fill_n(&topBatch[y * kColumns + low.x], high.x - low.x + 1, index);
+  if (texture) batches[index].Source = texture;
+  return batches[index];
+}
+
+}  // namespace engine

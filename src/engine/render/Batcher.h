@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Texture;
+
+// What the sprite shader takes.
+struct Vertex {
+  Vec2 Position{};  // pixels, y up
+  Vec2 Uv{};
+  Rgba Multiply;
+  Vec3 Add{};
+  float Saturation = 1;
+  float Cover = 1;  // how much of what lies behind is hidden: 0 blends additively
+  float Solid = 0;  // 1 ignores the texture
+};
+
+// Turns polygons given back to front into few draw calls. A polygon joins an earlier batch of its texture whenever
+// nothing between the two touches it, which a coarse grid over the screen decides.
+class Batcher {
+ public:
+  struct Batch {
+    const Texture* Source = nullptr;  // null while it holds only plain colour
+    std::vector<std::uint32_t> Indices;
+  };
+
+  void Begin(Vec2 screenSize);
+  // A convex polygon, cut to `clip` (pixels). A null texture is plain colour, which fits into any batch.
+  void Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& clip);
+
+  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+ private:
+  static constexpr int kColumns = 54, kRows = 96;
+
+  void CutTo(const Rect& clip);
+  Batch& BatchFor(const Texture* texture, const Rect& bounds);
+
+  Vec2 cellsPerPixel{};
+  std::vector<std::uint16_t> topBatch;  // per cell: the last batch that draws there
+  std::vector<Vertex> vertices, cut, cutting;
+  std::vector<Batch> batches;  // those from batchCount on only keep their memory
+  std::size_t batchCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/render/GlDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kTextureBudget = 80 << 20;  // bytes; what the current frame draws is kept even beyond it
+constexpr long kFramesOfDisuse = 3600;
+constexpr int kSmallestMipmap = 2;  // the bake pads sprites for this level
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 screenSize;
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec4 multiplyIn;
+layout(location = 2) in vec3 addIn;
+layout(location = 3) in vec3 modeIn;
+out vec2 uv;
+out vec4 multiply;
+flat out vec3 add;
+flat out vec3 mode;
+void main() {
+  gl_Position = vec4(positionAndUv.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  uv = positionAndUv.zw;
+  multiply = multiplyIn;
+  add = addIn;
+  mode = modeIn;
+})";
+
+// The bias keeps art that is baked at twice its size on the sharp level.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+in vec4 multiply;
+flat in vec3 add;
+flat in vec3 mode;  // saturation, cover, solid
+out vec4 result;
+void main() {
+  vec4 texel = max(texture(atlas, uv, -0.8), mode.z);
+  vec3 color = texel.rgb * multiply.rgb + add * texel.a;
+  color = mix(vec3(dot(color, vec3(0.299, 0.587, 0.114))), color, mode.x);
+  result = vec4(clamp(color, 0.0, texel.a), texel.a * mode.y) * multiply.a;
+})";
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] :
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (isLinked) return program;
+  char log[200] = "";
+  glGetProgramInfoLog(program, sizeof log, nullptr, log);
+  throw std::runtime_error(std::string("the sprite shader was refused: ") + log);
+}
+
+void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : program(LinkProgram()) {
+  glUseProgram(program);
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  DescribeAttribute(0, 4, offsetof(Vertex, Position));
+  DescribeAttribute(1, 4, offsetof(Vertex, Multiply));
+  DescribeAttribute(2, 3, offsetof(Vertex, Add));
+  DescribeAttribute(3, 3, offsetof(Vertex, Saturation));
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 1);
+}
+
+GlDevice::~GlDevice() {
+  for (const auto& [texture, loaded] : textures) glDeleteTextures(1, &loaded.Name);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteProgram(program);
+}
+
+void GlDevice::Present(const Batcher& batcher, const Rect& area) {
+  ++frame;
+  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(GLint(area.Min.x), GLint(area.Min.y), GLsizei(area.Width()), GLsizei(area.Height()));
+  glUniform2f(glGetUniformLocation(program, "screenSize"), area.Width(), area.Height());
+  glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
+
+  std::size_t indexBytes = 0;
+  for (const auto& batch : batcher.Batches()) indexBytes += std::span(batch.Indices).size_bytes();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STREAM_DRAW);
+  std::size_t offset = 0;
+  for (const auto& batch : batcher.Batches()) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, std::span(batch.Indices).size_bytes(), batch.Indices.data());
+    offset += std::span(batch.Indices).size_bytes();
+  }
+  offset = 0;
+  for (const auto& batch : batcher.Batches()) {
+    if (batch.Source) Bind(*batch.Source);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    offset += std::span(batch.Indices).size_bytes();
+  }
+  DropUnusedTextures();
+}
+
+Bitmap GlDevice::Capture(const Batcher& batcher, int width, int height) {
+  Bitmap upsideDown(width, height), picture(width, height);
+  GLuint framebuffer = 0, storage = 0;
+  glGenRenderbuffers(1, &storage);
+  glBindRenderbuffer(GL_RENDERBUFFER, storage);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+  const bool isUsable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (isUsable) {
+    Present(batcher, {{}, Vec2(width, height)});
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Pixels.data());
+  }
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &storage);
+  if (!isUsable) throw std::runtime_error("GL cannot draw a picture of that size");
+  for (int y = 0; y < height; ++y) std::copy_n(&upsideDown.At(0, height - 1 - y), width, &picture.At(0, y));
+  for (Pixel& pixel : picture.Pixels) pixel.a = 255;
+  return picture;
+}
+
+void GlDevice::Bind(const Texture& texture) {
+  Loaded& loaded = textures[&texture];
+  loaded.LastFrame = frame;
+  if (loaded.Name == 0) Load(texture, loaded);
+  glBindTexture(GL_TEXTURE_2D, loaded.Name);
+  if (texture.ChangedTop < texture.ChangedBottom) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.ChangedTop, texture.Painted.Width,
+                    texture.ChangedBottom - texture.ChangedTop, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.Painted.At(0, texture.ChangedTop));
+    texture.ChangedTop = texture.ChangedBottom = 0;
+  }
+}
+
+void GlDevice::Load(const Texture& texture, Loaded& loaded) {
+  const bool isBaked = !texture.File.empty();
+  const Bitmap baked = isBaked ? Bitmap::LoadPng(texture.File) : Bitmap();
+  const Bitmap& bitmap = isBaked ? baked : texture.Painted;
+  glGenTextures(1, &loaded.Name);
+  glBindTexture(GL_TEXTURE_2D, loaded.Name);
+  glTexStorage2D(GL_TEXTURE_2D, isBaked ? kSmallestMipmap + 1 : 1, GL_RGBA8, bitmap.Width, bitmap.Height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+  if (isBaked) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  loaded.Bytes = bitmap.Pixels.size() * sizeof(Pixel) * (isBaked ? 21 : 16) / 16;
+  textureBytes += loaded.Bytes;
+}
+
+void GlDevice::DropUnusedTextures() {
+  while (!textures.empty()) {
+    const auto oldest =
+        std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.LastFrame; });
+    const long idleFrames = frame - oldest->second.LastFrame;
+    if (idleFrames <= (textureBytes > kTextureBudget ? 0 : kFramesOfDisuse)) return;
+    glDeleteTextures(1, &oldest->second.Name);
+    textureBytes -= oldest->second.Bytes;
+    textures.erase(oldest);
+  }
+}
+
+}  // namespace engine

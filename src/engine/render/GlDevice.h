@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Batcher;
+struct Texture;
+
+// The OpenGL ES 3 back-end. It lives inside the life of a current GL context.
+class GlDevice {
+ public:
+  GlDevice();  // throws std::runtime_error if the shader is refused
+  ~GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+
+  // Draws into `area` (pixels, y up) of the window, and blacks out the rest.
+  void Present(const Batcher& batcher, const Rect& area);
+  Bitmap Capture(const Batcher& batcher, int width, int height);
+  std::size_t TextureBytes() const { return textureBytes; }
+
+ private:
+  struct Loaded {
+    unsigned Name = 0;
+    std::size_t Bytes = 0;
+    long LastFrame = 0;
+  };
+
+  void Bind(const Texture& texture);
+  void Load(const Texture& texture, Loaded& loaded);
+  void DropUnusedTextures();
+
+  unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  std::unordered_map<const Texture*, Loaded> textures;
+  std::size_t textureBytes = 0;
+  long frame = 0;
+};
+
+}  // namespace engine

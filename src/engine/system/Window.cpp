@@ -1,0 +1,158 @@
+#include "engine/system/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <stdexcept>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kDefaultSize(Window::kDefaultWidth, Window::kDefaultHeight);
+constexpr int kTitleBarRoom = 48;
+
+using Kind = WindowEvent::Kind;
+
+Rect Letterbox(int width, int height) {
+  const Vec2 whole(width, height);
+  const float scale = std::min(whole.x / kDefaultSize.x, whole.y / kDefaultSize.y);
+  const Vec2 size = glm::max(glm::round(kDefaultSize * scale), Vec2(1));
+  const Vec2 corner = glm::floor((whole - size) * 0.5f);
+  return {corner, corner + size};
+}
+
+Vec2 FirstSize() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDefaultSize;
+  return glm::min(kDefaultSize, Letterbox(desktop.w, desktop.h - kTitleBarRoom).Size());
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+  Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+  if (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    Close();
+    throw std::runtime_error("There is no display to open a window on.");
+  }
+  SDL_SetWindowMinimumSize(window, kDefaultWidth / 3, kDefaultHeight / 3);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+}
+
+Window::Window(OffScreen) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Open("", SDL_WINDOW_HIDDEN);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Open(const std::string& title, unsigned flags) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Vec2 size = FirstSize();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
+                              flags | SDL_WINDOW_OPENGL);
+  }
+  if (window) context = SDL_GL_CreateContext(window);
+  if (context) return;
+  const std::string reason = SDL_GetError();
+  Close();
+  throw std::runtime_error("OpenGL ES 3 is needed, but is not available (" + reason + ").");
+}
+
+void Window::Close() {
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+  Bitmap straight = icon;
+  for (Pixel& pixel : straight.Pixels) {
+    if (pixel.a == 0) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::uint8_t(*channel * 255 / pixel.a);
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.Pixels.data(), icon.Width, icon.Height, 32,
+                                                            icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+Rect Window::PictureArea() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  return Letterbox(width, height);
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(window); }
+
+std::vector<WindowEvent> Window::TakeEvents(float seconds) {
+  if (seconds > 0) SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
+  std::vector<WindowEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  return events;
+}
+
+// SDL reports the first finger on a touch screen as the left mouse button.
+void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& events) {
+  const auto setPressed = [&](bool value) {
+    if (value != isPressed) events.push_back({value ? Kind::Press : Kind::Release, pointer});
+    isPressed = value;
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      pointer = ToPicture(event.button.x, event.button.y);
+      setPressed(event.type == SDL_MOUSEBUTTONDOWN && (isPressed || Rect{{0, 0}, {1, 1}}.Contains(pointer)));
+      break;
+    case SDL_MOUSEMOTION:
+      pointer = ToPicture(event.motion.x, event.motion.y);
+      if (isPressed) events.push_back({Kind::Move, pointer});
+      break;
+    case SDL_MOUSEWHEEL: events.push_back({Kind::Wheel, pointer, event.wheel.preciseY}); break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      events.push_back(
+          {.What = Kind::Key,
+           .KeyName = event.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(event.key.keysym.sym)});
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: setPressed(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          setPressed(false);
+          events.push_back({Kind::Minimised});
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({Kind::Restored}); break;
+        default: break;
+      }
+      break;
+    case SDL_QUIT: events.push_back({Kind::Closed}); break;
+    default: break;
+  }
+}
+
+Vec2 Window::ToPicture(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  const Rect area = Letterbox(width, height);
+  return (Vec2(x + 0.5f, height - y - 0.5f) - area.Min) / area.Size();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+struct GlyphId {
+  std::uint32_t Face = 0, Index = 0;
+};
+
+// Lengths are in ems, so that one shaping serves every size.
+struct ShapedText {
+  struct Glyph {
+    GlyphId Id;
+    Vec2 Position{};  // from the start of the line's baseline, y up
+    int Byte = 0;     // where its character starts in the text
+  };
+  struct Line {
+    float Width = 0;
+    std::vector<Glyph> Glyphs;
+  };
+
+  std::vector<Line> Lines;
+  int MissingGlyphs = 0;
+  bool BreaksWord = false;  // a word was too long for a line of its own
+};
+
+// The shape of one glyph in white.
+struct GlyphImage {
+  Bitmap Pixels;
+  Vec2 Corner{};  // the lower left, in pixels from the glyph's origin, y up
+};
+
+// The font back-end. It needs no GL.
+class Fonts {
+ public:
+  // A language tag such as "en", "th", "zh-CN" or "zh-TW". It picks the faces and the rules for breaking lines.
+  static void SetLanguage(std::string_view tag);
+  static int Revision();  // changes with the language
+
+  // A `wrapWidth` of 0 breaks only at line feeds.
+  static ShapedText Shape(const std::string& utf8, bool isBold, float wrapWidth);
+  // `grow` thickens the shape on every side and `shift` moves it right, both in pixels.
+  static GlyphImage Paint(GlyphId glyph, float pixelsPerEm, float grow, float shift);
+};
+
+}  // namespace engine

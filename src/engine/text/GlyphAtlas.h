@@ -1,0 +1,44 @@
+#pragma once
+
+#include <compare>
+#include <deque>
+#include <map>
+
+#include "engine/render/Texture.h"
+#include "engine/text/Fonts.h"
+
+namespace engine {
+
+// Glyphs painted at the size they are shown at.
+class GlyphAtlas {
+ public:
+  static constexpr int kStepsPerPixel = 4;  // sizes, outlines and shifts are multiples of a quarter pixel
+  static constexpr float kLargestEm = 200;  // pixels
+
+  struct Key {
+    std::uint32_t Face, Index;
+    int Size, Grow, Shift;  // in steps
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    const Texture* Page;
+    Rect Area;  // pixels from the glyph's origin, y up
+    Rect Uv;
+  };
+
+  static GlyphAtlas& Instance();
+
+  const Entry& Get(const Key& key);
+  // Starts afresh once too much has been painted. Call it between frames only.
+  void Tidy();
+
+ private:
+  Entry Insert(const GlyphImage& image);
+
+  std::map<Key, Entry> entries;
+  std::deque<Texture> pages;
+  std::size_t page = 0;
+  int penX = 0, shelfTop = 0, shelfHeight = 0;
+};
+
+}  // namespace engine
