@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+struct SoundClipInfo;
+
+// A baked sound: a cheap handle, valid with no audio device. The bake lists the clips in "Sounds/index.txt",
+// one "<path> <seconds>" a line, and stores each as "<path>.ogg".
+class SoundClip {
+ public:
+  SoundClip() = default;
+  static SoundClip Find(std::string_view path);  // such as "Sounds/Effects/Lobby_MenuClick"; empty when missing
+
+  explicit operator bool() const { return info != nullptr; }
+  bool operator==(const SoundClip&) const = default;
+  const std::string& Path() const;
+  float Length() const;
+
+ private:
+  const SoundClipInfo* info = nullptr;
+};
+
+// Plays one clip at a time, on real time. With no audio device it still plays to the end, silently.
+class SoundSource : public Component {
+ public:
+  SoundClip Clip;
+  float Volume = 1;
+  bool Loop = false, Mute = false;
+
+  void Play();
+  void PlayDelayed(float seconds);  // counts as playing while it waits
+  void Stop();
+  void Pause();
+  void Resume();
+  bool IsPlaying() const;
+};
+
+}  // namespace engine
