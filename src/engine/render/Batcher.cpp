@@ -15,6 +15,23 @@ Vertex Between(Vertex from, const Vertex& to, float t) {
 
 }  // namespace
 
+void CutPolygon(std::vector<Vertex>& polygon, Vec2 Vertex::*attribute, const Rect& clip, std::vector<Vertex>& scratch) {
+  for (int side = 0; side < 4; ++side) {
+    const int axis = side % 2;
+    const auto depthInside = [&](const Vertex& vertex) {
+      return side < 2 ? (vertex.*attribute)[axis] - clip.Min[axis] : clip.Max[axis] - (vertex.*attribute)[axis];
+    };
+    scratch.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+      const float a = depthInside(from), b = depthInside(to);
+      if (a >= 0) scratch.push_back(from);
+      if ((a >= 0) != (b >= 0)) scratch.push_back(Between(from, to, a / (a - b)));
+    }
+    std::swap(polygon, scratch);
+  }
+}
+
 void Batcher::Begin(Vec2 screenSize) {
   cellsPerPixel = Vec2(kColumns, kRows) / screenSize;
   topBatch.assign(kColumns * kRows, 0);
@@ -35,7 +52,7 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   if (!bounds.Overlaps(clip)) return;
   if (!clip.Contains(bounds.Min) || !clip.Contains(bounds.Max)) {
     cut.assign(polygon.begin(), polygon.end());
-    CutTo(clip);
+    CutPolygon(cut, &Vertex::Position, clip, cutting);
     polygon = cut;
     bounds = bounds.Intersection(clip);
   }
@@ -46,23 +63,6 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
   for (std::uint32_t i = first + 2; i < vertices.size(); ++i)
     batch.Indices.insert(batch.Indices.end(), {first, i - 1, i});
-}
-
-void Batcher::CutTo(const Rect& clip) {
-  for (int side = 0; side < 4; ++side) {
-    const int axis = side % 2;
-    const auto depthInside = [&](const Vertex& vertex) {
-      return side < 2 ? vertex.Position[axis] - clip.Min[axis] : clip.Max[axis] - vertex.Position[axis];
-    };
-    cutting.clear();
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-      const Vertex &from = cut[i], &to = cut[(i + 1) % cut.size()];
-      const float a = depthInside(from), b = depthInside(to);
-      if (a >= 0) cutting.push_back(from);
-      if ((a >= 0) != (b >= 0)) cutting.push_back(Between(from, to, a / (a - b)));
-    }
-    std::swap(cut, cutting);
-  }
 }
 
 Batcher::Batch& Batcher::BatchFor(const Texture* texture, const Rect& bounds) {

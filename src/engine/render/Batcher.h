@@ -21,6 +21,9 @@ struct Vertex {
   float Solid = 0;  // 1 ignores the texture
 };
 
+// Cuts a convex polygon to where one attribute of its vertices lies within `clip`.
+void CutPolygon(std::vector<Vertex>& polygon, Vec2 Vertex::*attribute, const Rect& clip, std::vector<Vertex>& scratch);
+
 // Turns polygons given back to front into few draw calls. A polygon joins an earlier batch of its texture whenever
 // nothing between the two touches it, which a coarse grid over the screen decides.
 class Batcher {
@@ -40,7 +43,6 @@ class Batcher {
  private:
   static constexpr int kColumns = 54, kRows = 96;
 
-  void CutTo(const Rect& clip);
   Batch& BatchFor(const Texture* texture, const Rect& bounds);
 
   Vec2 cellsPerPixel{};

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/text/TextStyle.h"
+
 namespace engine {
 namespace {
 
@@ -58,11 +60,16 @@ struct Shaper {
   }
 };
 
-void ChooseFont(PangoLayout* layout, bool isBold) {
+void ChooseFont(PangoLayout* layout, const TextStyle& style) {
+  const bool isBold = style.Style == FontStyle::Bold || style.Style == FontStyle::BoldAndItalic;
+  const bool isItalic = style.Style == FontStyle::Italic || style.Style == FontStyle::BoldAndItalic;
+  // The default family stands for that of the language.
+  const std::string chosen = style.Font == TextStyle().Font ? "" : style.Font + ",";
   const Faces* faces =
       std::ranges::find_if(kFaces, [](const Faces& row) { return language.starts_with(row.TagPrefix); });
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, (std::string(faces->Families) + kFallbackFamilies).c_str());
+  pango_font_description_set_family(font, (chosen + faces->Families + kFallbackFamilies).c_str());
+  pango_font_description_set_style(font, isItalic ? PANGO_STYLE_OBLIQUE : PANGO_STYLE_NORMAL);
   pango_font_description_set_weight(font, isBold ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_SEMIBOLD);
   pango_font_description_set_absolute_size(font, kUnitsPerEm);
   pango_layout_set_font_description(layout, font);
@@ -116,12 +123,12 @@ void Fonts::SetLanguage(std::string_view tag) {
 
 int Fonts::Revision() { return revision; }
 
-ShapedText Fonts::Shape(const std::string& utf8, bool isBold, float wrapWidth) {
+ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float wrapWidth) {
   PangoContext* context = Shaper::Instance().Context.get();
   pango_context_set_language(context, pango_language_from_string(language.c_str()));
   const Owned<PangoLayout> owner(pango_layout_new(context), g_object_unref);
   PangoLayout* layout = owner.get();
-  ChooseFont(layout, isBold);
+  ChooseFont(layout, style);
   SetBreakRules(layout, utf8);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   pango_layout_set_width(layout, wrapWidth > 0 && wrapWidth < kWidestLine ? int(wrapWidth * kUnitsPerEm) : -1);

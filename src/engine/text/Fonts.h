@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct TextStyle;
+
 struct GlyphId {
   std::uint32_t Face = 0, Index = 0;
 };
@@ -44,8 +46,8 @@ class Fonts {
   static void SetLanguage(std::string_view tag);
   static int Revision();  // changes with the language
 
-  // A `wrapWidth` of 0 breaks only at line feeds.
-  static ShapedText Shape(const std::string& utf8, bool isBold, float wrapWidth);
+  // Uses the style's font and weight. A `wrapWidth` of 0 breaks only at line feeds.
+  static ShapedText Shape(const std::string& utf8, const TextStyle& style, float wrapWidth);
   // `grow` thickens the shape on every side and `shift` moves it right, both in pixels.
   static GlyphImage Paint(GlyphId glyph, float pixelsPerEm, float grow, float shift);
 };

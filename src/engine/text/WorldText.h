@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/Drawable.h"
-#include "engine/text/TextStyle.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -16,6 +16,9 @@ class WorldText : public Drawable {
   Rect LocalBounds() const override;
   void Draw(DrawList& list, const Affine& world) override;
   void Declare(Fields& fields) override;
+
+ private:
+  mutable TextLayout layout;
 };
 
 }  // namespace engine

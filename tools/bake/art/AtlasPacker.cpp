@@ -14,7 +14,7 @@ using Json = nlohmann::json;
 constexpr int kGrid = 4;
 constexpr int kPadding = 4;
 constexpr int kLargestPage = kLargestSprite + 4 * kPadding;
-constexpr long kPageArea = 1200 * 1200;  // pixels; a larger page stalls the frame that loads it
+constexpr long kPageArea = 1024 * 1024;  // pixels; a larger page stalls the frame that loads it
 
 struct Cell {
   std::string Name;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawOrder.h"
+
+namespace engine {
+
+// Turns the world, as its cameras and overlay canvases show it, into batches. It needs no GL.
+class Renderer {
+ public:
+  // The result holds until the next call. Each of its batches is one draw call.
+  const Batcher& Compose(Vec2 pixelSize, bool isStill = true);
+  int CountDrawCalls();  // of the world as it stands
+
+ private:
+  DrawOrder order;
+  Batcher batcher;
+};
+
+}  // namespace engine
