@@ -41,8 +41,10 @@ class Animator : public Component {
   int FindLayer(std::string_view name) const;  // -1 when there is none
   void SetLayerWeight(int layer, float weight);
 
-  // The events that its clips send and that nothing would receive; the bake asks.
-  std::vector<std::string> UnheardEvents() const;
+  // Every event of the state's clip, in order.
+  std::vector<std::string_view> EventsOf(std::string_view state) const;
+  bool HasParameter(std::string_view name) const;
+  std::vector<std::string> Gaps() const override;
 
   static void StepAll();  // the engine's step
 
@@ -58,11 +60,11 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  virtual const Machine* Source() const { return source.machine; }
   Playback* Running() const;  // null with no machine
 
-  MachineName source;
-
  private:
+  MachineName source;
   mutable std::unique_ptr<Playback> playback;
   int slot = -1;
 };
@@ -72,7 +74,7 @@ class ClipPlayer : public Animator {
  public:
   bool PlayOnEnable = true;
 
-  void Play();
+  void Play();  // from the start
   void Stop();
   bool IsPlaying() const;
 
@@ -82,10 +84,12 @@ class ClipPlayer : public Animator {
   void OnEnable() override;
 
  private:
-  struct ClipName {
-    MachineName wrapped;
+  struct ClipName : MachineName {
     void Load(const class Value& value);
   };
+
+  const Machine* Source() const override { return clip.machine; }
+
   ClipName clip;
 };
 
@@ -99,6 +103,7 @@ class StateCallback : public Component {
   virtual void OnStateExit(Animator&) {}
 
   void Declare(Fields& fields) override;
+  std::vector<std::string> Gaps() const override;
 };
 
 }  // namespace engine

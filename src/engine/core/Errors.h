@@ -15,6 +15,7 @@ class Errors {
  public:
   // Writes to standard error and says OnError. Any report fails a test or a playtest.
   static void Report(std::string_view message);
+  static void SetQuiet(bool quiet);  // for a tool that prints the reports itself
   static int Count();
   static Signal<const std::string&>& OnError();
   static void Reset();

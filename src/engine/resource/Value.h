@@ -31,6 +31,8 @@ class Value {
   Value* Find(std::string_view name);
   const Value& operator[](std::string_view name) const;  // fails when it is missing
 
+  Value KeyAsValue() const { return {Kind::Text, {}, key, {}, file, line}; }
+
   const std::string& AsText() const;
   bool AsBool() const;
   std::int64_t AsInteger() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ class Component : public Entity {
   // Lists what content sets and clones copy, and the messages received; see Fields.h.
   // An override calls its base class's first.
   virtual void Declare(Fields&) {}
+  // What its template lacks (a marker, a child, an animation event), one reason each. The bake fails on any.
+  virtual std::vector<std::string> Gaps() const { return {}; }
 
  protected:
   // Once, when the node is first active, even if the component is disabled. It may deactivate the node.
@@ -59,6 +62,7 @@ class Component : public Entity {
   friend class Node;
   friend class World;
   friend class Scheduler;
+  friend class Cloner;
 
   void Wake();
   void Sleep();

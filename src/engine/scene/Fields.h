@@ -192,7 +192,7 @@ struct Codec<OrderedMap<Key, T>> {
     member.Clear();
     for (const Value& item : value.AsMap()) {
       Key key{};
-      Codec<Key>::Load(key, Value{Value::Kind::Text, {}, item.key, {}, item.file, item.line}, scope);
+      Codec<Key>::Load(key, item.KeyAsValue(), scope);
       Codec<T>::Load(member.Add(key, T{}), item, scope);
     }
   }

@@ -37,8 +37,6 @@ class World {
   static void Condemn(Component& component);
   static void DestroyNow(Node& node);
   static void Retire(Node& node);
-  static void Run(std::vector<Component*>& list, int Component::*slot, bool Component::*wanted,
-                  void (Component::*callback)());
 };
 
 }  // namespace engine

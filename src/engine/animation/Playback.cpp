@@ -1,0 +1,156 @@
+#include "engine/animation/Playback.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Puppet.h"
+#include "engine/core/Errors.h"
+
+namespace engine {
+namespace {
+
+// A step never needs more at playable speeds. The bounds are for speeds such as 1e10, which a pause brings about.
+constexpr int kMostPassesInAStep = 32, kMostStatesInAStep = 8;
+
+}  // namespace
+
+Playback::Playback(Animator& animator, const Machine& machine)
+    : Definition(machine), Values(machine.Parameters.size()), Layers(machine.Layers.size()), animator(animator) {
+  for (std::size_t i = 0; i < Layers.size(); ++i) Layers[i].Weight = machine.Layers[i].Weight;
+  Rewind();
+}
+
+Playback::~Playback() = default;
+
+void Playback::Begin() {
+  if (!puppet) {
+    puppet = std::make_unique<Puppet>(animator.Owner(), *this);
+    for (const auto& component : animator.Owner().Components()) {
+      if (auto* callback = dynamic_cast<StateCallback*>(component.get())) callbacks.emplace_back(callback);
+    }
+  }
+  MarkPoseStale();
+}
+
+void Playback::Rewind() {
+  ++rewinds;
+  for (std::size_t i = 0; i < Layers.size(); ++i) {
+    Layers[i] = {.State = Definition.Layers[i].States.data(), .Weight = Layers[i].Weight};
+  }
+  for (std::size_t i = 0; i < Values.size(); ++i) {
+    if (Definition.Parameters[i].IsTrigger) Values[i] = 0;
+  }
+}
+
+void Playback::Request(std::string_view name, float normalizedTime) {
+  for (std::size_t i = 0; i < Layers.size(); ++i) {
+    for (const Machine::State& state : Definition.Layers[i].States) {
+      if (state.Name != name) continue;
+      Layers[i].Requested = &state;
+      Layers[i].RequestedTime = normalizedTime * state.Motion->Length;
+      return;
+    }
+  }
+}
+
+void Playback::MarkPoseStale() {
+  if (puppet) puppet->poseIsStale = true;
+}
+
+void Playback::Advance(double seconds) {
+  const int before = rewinds;
+  for (std::size_t i = 0; i < Layers.size() && rewinds == before; ++i) {
+    AdvanceLayer(Layers[i], Definition.Layers[i], seconds);
+  }
+  if (rewinds != before) return;
+  MarkPoseStale();
+  puppet->SwitchNodes();
+}
+
+void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds) {
+  if (const Machine::State* requested = std::exchange(layer.Requested, nullptr)) {
+    if (!Enter(layer, *requested, false, layer.RequestedTime)) return;
+  } else if (!std::exchange(layer.Announced, true) && !Tell(*layer.State, &StateCallback::OnStateEnter)) {
+    return;
+  }
+
+  const Machine::Transition* transition = TakeTransition(definition.FromAny);
+  if (!transition) transition = TakeTransition(layer.State->Transitions);
+  if (transition && !Enter(layer, definition.States[transition->To], true)) return;
+
+  for (int visited = 0; visited < kMostStatesInAStep; ++visited) {
+    const Machine::State& state = *layer.State;
+    const double untilEnd = (state.Motion->Length - layer.Time) / state.Speed;
+    const bool ends = state.Next >= 0 && seconds >= untilEnd;
+    layer.Time = ends ? state.Motion->Length : layer.Time + seconds * state.Speed;
+    if (!FireEvents(layer) || !Tell(state, &StateCallback::OnStateUpdate) || !ends) return;
+    seconds -= untilEnd;
+    if (!Enter(layer, definition.States[state.Next], true)) return;
+  }
+}
+
+const Machine::Transition* Playback::TakeTransition(const std::vector<Machine::Transition>& transitions) {
+  const auto holds = [this](const Machine::Condition& condition) {
+    const float value = Values[condition.Parameter];
+    return condition.Above ? value > condition.Threshold : value < condition.Threshold;
+  };
+  for (const Machine::Transition& transition : transitions) {
+    if (!std::all_of(transition.Conditions.begin(), transition.Conditions.end(), holds)) continue;
+    for (const Machine::Condition& condition : transition.Conditions) {
+      if (Definition.Parameters[condition.Parameter].IsTrigger) Values[condition.Parameter] = 0;
+    }
+    return &transition;
+  }
+  return nullptr;
+}
+
+// These three give false when a callback has deactivated the animator.
+bool Playback::Enter(Layer& layer, const Machine::State& state, bool blend, double time) {
+  const Machine::State& former = *layer.State;
+  const bool wasAnnounced = std::exchange(layer.Announced, true);
+  layer.Former = blend ? &former : nullptr;
+  layer.FormerTime = layer.Time;
+  layer.State = &state;
+  layer.Time = time;
+  layer.PassStart = 0;
+  const std::vector<Clip::Event>& events = state.Motion->Events;
+  layer.NextEvent = std::ranges::count_if(events, [time](const Clip::Event& event) { return event.Time < time; });
+  MarkPoseStale();
+  return (!wasAnnounced || Tell(former, &StateCallback::OnStateExit)) && Tell(state, &StateCallback::OnStateEnter);
+}
+
+bool Playback::FireEvents(Layer& layer) {
+  const Clip& clip = *layer.State->Motion;
+  if (clip.Events.empty()) return true;
+  const bool loops = clip.Loop && layer.State->Next < 0;
+  const double skipped = std::floor((layer.Time - layer.PassStart) / clip.Length) - kMostPassesInAStep;
+  if (loops && skipped > 0) layer.PassStart += skipped * clip.Length;
+
+  const int before = rewinds;
+  for (int pass = 0; pass <= kMostPassesInAStep + 1; ++pass) {
+    while (layer.NextEvent < clip.Events.size()) {
+      const Clip::Event& event = clip.Events[layer.NextEvent];
+      if (layer.PassStart + event.Time > layer.Time) return true;
+      ++layer.NextEvent;
+      MarkPoseStale();
+      Guarded([&] { animator.Owner().SendUpwards(event.Message, event.Argument); });
+      if (rewinds != before) return false;
+    }
+    if (!loops) break;
+    layer.PassStart += clip.Length;
+    layer.NextEvent = 0;
+  }
+  return true;
+}
+
+bool Playback::Tell(const Machine::State& state, void (StateCallback::*callback)(Animator&)) {
+  const int before = rewinds;
+  for (StateCallback* listener : callbacks) {
+    if (!listener || std::ranges::count(listener->States, state.Name) == 0) continue;
+    Guarded([&] { (listener->*callback)(animator); });
+  }
+  return rewinds == before;
+}
+
+}  // namespace engine

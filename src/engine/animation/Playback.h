@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/animation/Machine.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Animator;
+class Puppet;
+class StateCallback;
+
+// Where one animator stands in its machine: parameters, states, time and events.
+class Playback {
+ public:
+  struct Layer {
+    const Machine::State* State = nullptr;
+    double Time = 0;  // seconds in the state, over all passes of a loop
+    float Weight = 1;
+    // The state being faded out stands still at the time it was left.
+    const Machine::State* Former = nullptr;
+    double FormerTime = 0;
+
+    const Machine::State* Requested = nullptr;
+    float RequestedTime = 0;
+    double PassStart = 0;
+    std::size_t NextEvent = 0;
+    bool Announced = false;
+  };
+
+  Playback(Animator& animator, const Machine& machine);
+  ~Playback();
+
+  const Machine& Definition;
+  std::vector<float> Values;
+  std::vector<Layer> Layers;
+
+  void Begin();  // when the animator is enabled
+  void Rewind();
+  void Request(std::string_view state, float normalizedTime);
+  void Advance(double seconds);
+  void MarkPoseStale();
+
+ private:
+  void AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds);
+  const Machine::Transition* TakeTransition(const std::vector<Machine::Transition>& transitions);
+  bool Enter(Layer& layer, const Machine::State& state, bool blend, double time = 0);
+  bool FireEvents(Layer& layer);
+  bool Tell(const Machine::State& state, void (StateCallback::*callback)(Animator&));
+
+  Animator& animator;
+  std::unique_ptr<Puppet> puppet;
+  std::vector<Ref<StateCallback>> callbacks;
+  int rewinds = 0;  // a change during a callback means that the animator was deactivated
+};
+
+}  // namespace engine

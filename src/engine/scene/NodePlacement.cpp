@@ -1,0 +1,96 @@
+// The part of Node that places it: transforms and the widget box.
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Node::SetLocalPosition(Vec3 value) {
+  local.Origin = position = value;
+  if (hasBox) box.AnchoredPosition = Vec2(value) - AnchorPoint();
+}
+
+void Node::SetLocalRotation(float degrees) {
+  rotation = degrees;
+  local = Affine::From(position, rotation, scale);
+}
+
+void Node::SetLocalScale(Vec3 value) {
+  scale = value;
+  local = Affine::From(position, rotation, scale);
+}
+
+Vec3 Node::Position() const {
+  Vec3 point = LocalPosition();
+  for (const Node* outer = parent; outer && outer->parent; outer = outer->parent) {
+    point = outer->LocalTransform().Apply(point);
+  }
+  return point;
+}
+
+void Node::SetPosition(Vec3 value) { SetLocalPosition(parent->WorldTransform().Inverse().Apply(value)); }
+
+float Node::Rotation() const { return LocalRotation() + (parent ? parent->Rotation() : 0); }
+void Node::SetRotation(float degrees) { SetLocalRotation(degrees - parent->Rotation()); }
+Vec3 Node::WorldScale() const { return parent ? LocalScale() * parent->WorldScale() : scale; }
+
+Affine Node::WorldTransform() const {
+  return parent && parent->parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+}
+
+void Node::SetBox(const Box& value) {
+  box = value;
+  hasBox = true;
+  Relayout();
+}
+
+Vec2 Node::AnchorPoint() const {
+  const Rect outer = parent->LocalRect();
+  return outer.Min + outer.Size() * (box.AnchorMin + (box.AnchorMax - box.AnchorMin) * box.Pivot);
+}
+
+void Node::Relayout() {
+  size = parent->size * (box.AnchorMax - box.AnchorMin) + box.SizeDelta;
+  local.Origin = position = Vec3(AnchorPoint() + box.AnchoredPosition, position.z);
+  for (Node* child : children) {
+    if (child->hasBox) child->Relayout();
+  }
+}
+
+Vec2 Node::OffsetMin() const { return AnchoredPosition() - box.SizeDelta * box.Pivot; }
+Vec2 Node::OffsetMax() const { return AnchoredPosition() + box.SizeDelta * (Vec2(1) - box.Pivot); }
+
+void Node::SetAnchorMin(Vec2 value) {
+  box.AnchorMin = value;
+  SetBox(box);
+}
+
+void Node::SetAnchorMax(Vec2 value) {
+  box.AnchorMax = value;
+  SetBox(box);
+}
+
+void Node::SetPivot(Vec2 value) {
+  box.Pivot = value;
+  SetBox(box);
+}
+
+// The size stays, so the children need no new layout: scrolling a long list is cheap.
+void Node::SetAnchoredPosition(Vec2 value) {
+  if (!hasBox) SetBox(box);
+  box.AnchoredPosition = value;
+  local.Origin = position = Vec3(AnchorPoint() + value, position.z);
+}
+
+void Node::SetSizeDelta(Vec2 value) {
+  box.SizeDelta = value;
+  SetBox(box);
+}
+
+void Node::SetSize(Vec2 value) { SetSizeDelta(value - parent->size * (box.AnchorMax - box.AnchorMin)); }
+
+void Node::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
+  box.AnchoredPosition = offsetMin + (offsetMax - offsetMin) * box.Pivot;
+  SetSizeDelta(offsetMax - offsetMin);
+}
+
+}  // namespace engine
