@@ -7,7 +7,8 @@ namespace engine {
 // A small generator that gives the same numbers on every platform.
 class RandomStream {
  public:
-  explicit RandomStream(std::uint64_t seed = 0) : state(seed) {}
+  RandomStream() = default;
+  explicit RandomStream(std::uint64_t seed) : state(seed) {}
 
   std::uint64_t Next();
   float Value();                       // [0, 1)
@@ -15,7 +16,7 @@ class RandomStream {
   int Range(int low, int high);        // [low, high); an empty range gives `low`
 
  private:
-  std::uint64_t state;
+  std::uint64_t state = 0;
 };
 
 // The game's one source of chance. What only decorates uses a stream of its own, so drawing never changes a game.
