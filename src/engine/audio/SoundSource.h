@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/audio/SoundOutput.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+class Value;
 struct SoundClipInfo;
 
 // A baked sound: a cheap handle, valid with no audio device. The bake lists the clips in "Sounds/index.txt",
@@ -20,6 +23,8 @@ class SoundClip {
   bool operator==(const SoundClip&) const = default;
   const std::string& Path() const;
   float Length() const;
+
+  void Load(const Value& value);  // content writes the path
 
  private:
   const SoundClipInfo* info = nullptr;
@@ -38,6 +43,25 @@ class SoundSource : public Component {
   void Pause();
   void Resume();
   bool IsPlaying() const;
+
+  void Declare(Fields& fields) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  enum class State { Stopped, Waiting, Playing };
+
+  void OnLateFrame() override;
+  void Begin();
+  float HeardVolume() const;
+
+  State state = State::Stopped;
+  SoundClip playing;
+  bool isPaused = false;
+  double position = 0;  // seconds into the clip; negative during the delay
+  std::int64_t startFrame = 0;
+  std::unique_ptr<Voice> voice;
 };
 
 }  // namespace engine

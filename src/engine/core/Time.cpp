@@ -19,6 +19,8 @@ DateTime Time::UtcNow() {
 
 void Time::SimulateUtc(DateTime time) { simulatedUtc = time; }
 
+void Time::FollowDeviceUtc() { simulatedUtc.reset(); }
+
 void Time::BeginFrame(float realSeconds) {
   ++frame;
   realDelta = realSeconds;

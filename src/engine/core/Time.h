@@ -22,6 +22,7 @@ class Time {
   static DateTime UtcNow();
   // From here on the device clock is simulated: it shows `time` and advances with the frames.
   static void SimulateUtc(DateTime time);
+  static void FollowDeviceUtc();  // ends that
 
   static void BeginFrame(float realSeconds);
   static void Reset();

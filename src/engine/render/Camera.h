@@ -31,6 +31,22 @@ class Camera : public Component {
   static std::vector<Camera*> All();
 
   void Declare(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // A way for content to write LayerMask.
+  struct LayerList {
+    std::uint32_t& mask;
+    bool hides;
+
+    void Load(const class Value& value);
+    LayerList& operator=(const LayerList& other);
+  };
+
+  LayerList shownLayers{LayerMask, false}, hiddenLayers{LayerMask, true};
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class DataFolder {
   static bool Exists(std::string_view name);
   static std::optional<std::string> Read(std::string_view name);
   [[nodiscard]] static bool Write(std::string_view name, std::string_view content);
-  static bool Remove(std::string_view name);
+  static bool Remove(std::string_view name);  // true when it is gone, or never was
 };
 
 // Stored texts by key, each in a file of its own in the data folder, written at once.

@@ -3,31 +3,56 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <glm/common.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/Bitmap.h"
+#include "engine/system/Application.h"
 
 namespace engine {
 namespace {
 
-constexpr Vec2 kDefaultSize(Window::kDefaultWidth, Window::kDefaultHeight);
 constexpr int kTitleBarRoom = 48;
 
 using Kind = WindowEvent::Kind;
 
 Rect Letterbox(int width, int height) {
   const Vec2 whole(width, height);
-  const float scale = std::min(whole.x / kDefaultSize.x, whole.y / kDefaultSize.y);
-  const Vec2 size = glm::max(glm::round(kDefaultSize * scale), Vec2(1));
+  const float scale = std::min(whole.x / kScreenSize.x, whole.y / kScreenSize.y);
+  const Vec2 size = glm::max(glm::round(kScreenSize * scale), Vec2(1));
   const Vec2 corner = glm::floor((whole - size) * 0.5f);
   return {corner, corner + size};
 }
 
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  struct Run {
+    SDL_Keycode Code;
+    Key First;
+    int Count = 1;
+  };
+  static constexpr Run kRuns[] = {
+      {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_SPACE, Key::Space},
+      {SDLK_RETURN, Key::Enter},  {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_DELETE, Key::Delete}, {SDLK_INSERT, Key::Insert},  {SDLK_HOME, Key::Home},
+      {SDLK_END, Key::End},       {SDLK_PAGEUP, Key::PageUp},  {SDLK_PAGEDOWN, Key::PageDown},
+      {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
+      {SDLK_DOWN, Key::Down},     {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
+      {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},
+      {SDLK_RALT, Key::Alt},      {SDLK_PLUS, Key::Plus},      {SDLK_KP_PLUS, Key::Plus},
+      {SDLK_MINUS, Key::Minus},   {SDLK_KP_MINUS, Key::Minus}, {SDLK_F1, Key::F1, 12},
+      {SDLK_0, Key::Digit0, 10},  {SDLK_a, Key::A, 26}};
+  for (const Run& run : kRuns) {
+    if (code >= run.Code && code < run.Code + run.Count) return Key(int(run.First) + code - run.Code);
+  }
+  return std::nullopt;
+}
+
 Vec2 FirstSize() {
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDefaultSize;
-  return glm::min(kDefaultSize, Letterbox(desktop.w, desktop.h - kTitleBarRoom).Size());
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kScreenSize;
+  return glm::min(kScreenSize, Letterbox(desktop.w, desktop.h - kTitleBarRoom).Size());
 }
 
 }  // namespace
@@ -39,7 +64,7 @@ Window::Window(const std::string& title) {
     Close();
     throw std::runtime_error("There is no display to open a window on.");
   }
-  SDL_SetWindowMinimumSize(window, kDefaultWidth / 3, kDefaultHeight / 3);
+  SDL_SetWindowMinimumSize(window, int(kScreenSize.x / 3), int(kScreenSize.y / 3));
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 }
@@ -99,6 +124,12 @@ Rect Window::PictureArea() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(window); }
 
+void Window::SetPreventSleep(bool prevent) { prevent ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void Window::OpenLink(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "Cannot open %s: %s\n", url.c_str(), SDL_GetError());
+}
+
 std::vector<WindowEvent> Window::TakeEvents(float seconds) {
   if (seconds > 0) SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
   std::vector<WindowEvent> events;
@@ -117,7 +148,7 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& events)
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       pointer = ToPicture(event.button.x, event.button.y);
-      setPressed(event.type == SDL_MOUSEBUTTONDOWN && (isPressed || Rect{{0, 0}, {1, 1}}.Contains(pointer)));
+      setPressed(event.type == SDL_MOUSEBUTTONDOWN && (isPressed || Rect{{}, kScreenSize}.Contains(pointer)));
       break;
     case SDL_MOUSEMOTION:
       pointer = ToPicture(event.motion.x, event.motion.y);
@@ -125,10 +156,10 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& events)
       break;
     case SDL_MOUSEWHEEL: events.push_back({Kind::Wheel, pointer, event.wheel.preciseY}); break;
     case SDL_KEYDOWN:
-      if (event.key.repeat) break;
-      events.push_back(
-          {.What = Kind::Key,
-           .KeyName = event.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(event.key.keysym.sym)});
+    case SDL_KEYUP:
+      if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat) {
+        events.push_back({.What = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .Which = *key});
+      }
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -152,7 +183,7 @@ Vec2 Window::ToPicture(int x, int y) const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
   const Rect area = Letterbox(width, height);
-  return (Vec2(x + 0.5f, height - y - 0.5f) - area.Min) / area.Size();
+  return (Vec2(x + 0.5f, height - y - 0.5f) - area.Min) / area.Size() * kScreenSize;
 }
 
 }  // namespace engine

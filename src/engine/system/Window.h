@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -13,18 +14,17 @@ namespace engine {
 struct Bitmap;
 
 struct WindowEvent {
-  enum class Kind { Press, Move, Release, Wheel, Key, Minimised, Restored, Closed };
+  enum class Kind { Press, Move, Release, Wheel, KeyDown, KeyUp, Minimised, Restored, Closed };
 
   Kind What;
-  Vec2 Point{};  // 0..1 across the picture, y up
+  Vec2 Point{};  // in screen space
   float Notches = 0;
-  std::string KeyName;
+  Key Which{};
 };
 
 // A window with a current OpenGL ES 3 context.
 class Window {
  public:
-  static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
   struct OffScreen {};
 
   // These throw std::runtime_error, with one line for the player, when there is no display or no GL.
@@ -35,8 +35,10 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void SetIcon(const Bitmap& icon);
-  Rect PictureArea() const;  // pixels, y up: the largest centred area of the default proportions
+  Rect PictureArea() const;  // pixels, y up: the largest centred area of the screen's proportions
   void Swap();
+  void SetPreventSleep(bool prevent);
+  void OpenLink(const std::string& url);
 
   // Waits up to `seconds` for the first event. SIGINT and SIGTERM arrive as Closed.
   std::vector<WindowEvent> TakeEvents(float seconds = 0);

@@ -1,0 +1,91 @@
+#include "engine/render/DrawOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+bool DrawOrder::Entry::IsSeenBy(const Camera* camera) const {
+  if (Host && (IsWidget || !Host->GetCamera())) return Host->GetCamera() == camera;
+  return camera && camera->Sees(Item->Owner().Layer, World.Origin.z);
+}
+
+void DrawOrder::Entry::Draw(DrawList& list, const Rect& viewport) const {
+  list.Clip = Clip ? viewport.Intersection(list.WorldToPixels.Apply(*Clip)) : viewport;
+  Guarded([&] {
+    if ((list.WorldToPixels * World).Apply(Item->LocalBounds()).Overlaps(list.Clip)) Item->Draw(list, World);
+  });
+}
+
+const std::vector<DrawOrder::Entry>& DrawOrder::Collect(const Node& root) {
+  found.clear();
+  members.clear();
+  sorted.clear();
+  Visit(root, {root.Parent() ? root.Parent()->WorldTransform() : Affine()});
+  std::ranges::sort(members, {}, [](const Member& member) {
+    return std::tuple(member.Group, member.Layer, member.Order, -member.Depth, member.Sequence);
+  });
+  Emit(-1);
+  return sorted;
+}
+
+void DrawOrder::Visit(const Node& node, Scope scope) {
+  scope.World = scope.World * node.LocalTransform();
+  Enter(node, scope);
+  for (const auto& component : node.Components()) {
+    auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+    if (!drawable || !(drawable->Color.a > 0)) continue;
+    const bool isWidget = scope.Host && dynamic_cast<Graphic*>(drawable);
+    if (!isWidget) {
+      Enlist(scope.Group, drawable->Sorting, drawable->Order, scope.World.Origin.z, int(found.size()));
+    } else if (!scope.HidesWidgets) {
+      Enlist(scope.CanvasGroup, SortLayer::Default, 0, 0, int(found.size()));
+    }
+    found.push_back({drawable, scope.World, scope.Clip, scope.Host, isWidget});
+  }
+  for (const Node* child : node.Children()) {
+    if (child->ActiveSelf()) Visit(*child, scope);
+  }
+}
+
+void DrawOrder::Enter(const Node& node, Scope& scope) {
+  const float depth = scope.World.Origin.z;
+  if (const auto* group = node.Get<SortingGroup>(); group && group->Enabled()) {
+    scope.Group = Enlist(scope.Group, group->Sorting, group->Order, depth);
+  }
+  if (const auto* canvas = node.Get<Canvas>()) {
+    scope.CanvasGroup = Enlist(scope.Group, canvas->Sorting, canvas->Order, depth);
+    scope.HidesWidgets |= !canvas->Enabled();
+    if (!scope.Host) scope.Host = canvas;
+  }
+  if (const auto* clipper = node.HasBox() ? node.Get<Clipper>() : nullptr; clipper && clipper->Enabled()) {
+    const Rect area = scope.World.Apply(node.LocalRect());
+    scope.Clip = scope.Clip ? scope.Clip->Intersection(area) : area;
+  }
+}
+
+int DrawOrder::Enlist(int group, SortLayer layer, int order, float depth, int entryIndex) {
+  const int sequence = int(members.size());
+  members.push_back({group, layer, order, std::isnan(depth) ? 0 : depth, sequence, entryIndex});
+  return sequence;
+}
+
+void DrawOrder::Emit(int group) {
+  for (const Member& member : std::ranges::equal_range(members, group, {}, &Member::Group)) {
+    if (member.EntryIndex < 0) {
+      Emit(member.Sequence);
+    } else {
+      sorted.push_back(found[member.EntryIndex]);
+    }
+  }
+}
+
+}  // namespace engine

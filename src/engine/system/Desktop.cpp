@@ -1,0 +1,151 @@
+#include "engine/system/Desktop.h"
+
+#include <SDL_filesystem.h>
+#include <SDL_locale.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/audio/SoundOutput.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/resource/Resources.h"
+#include "engine/system/Application.h"
+#include "engine/system/FolderLock.h"
+#include "engine/system/FramePacer.h"
+#include "engine/system/Window.h"
+
+namespace engine {
+namespace {
+
+// A gap this long between frames means that the machine slept or the process was stopped.
+constexpr double kSuspendSeconds = 5;
+constexpr float kMinimisedWait = 0.5f;
+
+template <class Clock>
+double SecondsOn() {
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+double SteadyNow() { return SecondsOn<std::chrono::steady_clock>(); }
+double WallNow() { return SecondsOn<std::chrono::system_clock>(); }
+
+std::string DataFolderOf(const std::string& name) {
+  const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
+  if (!path) throw std::runtime_error(fmt::format("There is no folder to save in ({}).", SDL_GetError()));
+  return path.get();
+}
+
+std::string SystemLocale() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), SDL_free);
+  if (!locale || !locale->language) return "en";
+  return locale->country ? fmt::format("{}_{}", locale->language, locale->country) : locale->language;
+}
+
+Bitmap PixelsOf(const SpriteInfo& sprite) {
+  const Bitmap page = Bitmap::LoadPng(sprite.Page->File);
+  const Vec2 size(page.Width, page.Height), low = sprite.Uv.Min * size, high = sprite.Uv.Max * size;
+  return page.Cropped(RoundToInt(low.x), RoundToInt(high.y), RoundToInt(high.x - low.x), RoundToInt(low.y - high.y));
+}
+
+class FrameLoop {
+ public:
+  FrameLoop(Window& window, Engine& engine) : window(window), engine(engine) {}
+
+  void Run() {
+    while (!Application::QuitRequested()) {
+      const bool wasAway = Application::InBackground();
+      if (!wasAway) std::this_thread::sleep_for(std::chrono::duration<double>(pacer.TimeToWait(SteadyNow())));
+      if (!wasAway) NoticeSuspend();
+      for (const WindowEvent& event : window.TakeEvents(wasAway ? kMinimisedWait : 0)) Handle(event);
+      if (!Application::InBackground() && !Application::QuitRequested()) RunFrame();
+    }
+    SetAway(true);
+  }
+
+ private:
+  void SetAway(bool isAway) {
+    if (isAway == Application::InBackground()) return;
+    SoundOutput::SetSuspended(isAway);
+    Application::SetInBackground(isAway);
+    pacer = FramePacer(SteadyNow());
+    lastAwake = WallNow();
+  }
+
+  void NoticeSuspend() {
+    const double gap = WallNow() - lastAwake;
+    lastAwake += gap;
+    if (gap < kSuspendSeconds) return;
+    // The game is told afterwards, so it must see the clock as it stood when the machine fell asleep.
+    Time::SimulateUtc(Time::UtcNow() - TimeSpan::FromSeconds(gap));
+    SetAway(true);
+    Time::FollowDeviceUtc();
+    SetAway(false);
+  }
+
+  void Handle(const WindowEvent& event) {
+    using Kind = WindowEvent::Kind;
+    switch (event.What) {
+      case Kind::Press: Input::FeedPress(event.Point); break;
+      case Kind::Move: Input::FeedMove(event.Point); break;
+      case Kind::Release: Input::FeedRelease(event.Point); break;
+      case Kind::Wheel: Input::FeedWheel(event.Point, event.Notches); break;
+      case Kind::KeyDown: Input::FeedKey(event.Which, true); break;
+      case Kind::KeyUp: Input::FeedKey(event.Which, false); break;
+      case Kind::Minimised: SetAway(true); break;
+      case Kind::Restored: SetAway(false); break;
+      case Kind::Closed: Application::Quit(); break;
+    }
+  }
+
+  void RunFrame() {
+    const FramePacer::Steps steps = pacer.BeginFrame(SteadyNow(), Application::TargetFrameRate());
+    for (int step = 0; step < steps.Count; ++step) engine.Step(steps.Seconds);
+    window.SetPreventSleep(Application::PreventsSleep());
+    while (linksOpened < Application::OpenedLinks().size()) window.OpenLink(Application::OpenedLinks()[linksOpened++]);
+    const Rect area = window.PictureArea();
+    Guarded([&] { device.Present(renderer.Compose(area.Size(), false), area); });
+    window.Swap();
+  }
+
+  Window& window;
+  Engine& engine;
+  GlDevice device;
+  Renderer renderer;
+  FramePacer pacer{SteadyNow()};
+  double lastAwake = WallNow();
+  std::size_t linksOpened = 0;
+};
+
+}  // namespace
+
+int RunOnDesktop(const DesktopProgram& program) try {
+  const std::string dataFolder = DataFolderOf(program.FolderName);
+  const FolderLock lock(dataFolder);
+  if (lock.IsHeldByAnother()) throw std::runtime_error(program.Title + " is already running.");
+  Window window(program.Title);
+  SoundOutput::Open();
+  {
+    Engine engine({.ResourceFolder = DefaultResourceFolder(),
+                   .DataFolder = dataFolder,
+                   .Seed = std::random_device()(),
+                   .Locale = SystemLocale()});
+    if (const Sprite icon = Sprite::Find(program.Icon); icon.Info().Page) window.SetIcon(PixelsOf(icon.Info()));
+    program.Start();
+    FrameLoop(window, engine).Run();
+  }
+  SoundOutput::Close();
+  return 0;
+} catch (const std::exception& error) {
+  SoundOutput::Close();
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/text/TextStyle.h"
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+void TextStyle::Declare(Fields& fields) {
+  FIELDS(Font, Style, FontSize, Align, Wrap, BestFit, MinSize, LineSpacing, Outline, OutlineColor);
+}
+
+}  // namespace engine
