@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/Prelude.h"
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+
+// What nearly every piece of the lobby and the menus reaches for, without the weight of the hubs' headers.
+namespace skarn {
+
+class LobbyRuler;
+class SubScene_Lobby;
+
+LobbyRuler& Ruler();
+SubScene_Lobby& LobbyScene();
+
+void PlayUISound(std::string_view name);
+bool IsGamePaused();
+
+// A screen point, or the pointer, as the lobby's camera sees it.
+Vec2 LobbyPointAt(Vec2 screen);
+Vec2 LobbyPointer();
+
+}  // namespace skarn

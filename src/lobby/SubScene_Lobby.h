@@ -1,0 +1,131 @@
+#pragma once
+
+#include <vector>
+
+#include "app/scenes/SubScene.h"
+#include "data/Kinds.h"
+#include "engine/core/Curve.h"
+#include "engine/core/OrderedMap.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class Label;
+class ParticleEffect;
+class PointerTrigger;
+}  // namespace engine
+
+namespace skarn {
+
+class UIAnimationEvent;
+class UIBeastCreateSelector;
+class UIBeastCreator;
+class UIBeastCreatorSelectorTutorial;
+class UIBeastLaneSlot;
+class UILaneESCPool;
+class UILevelAccountWindow;
+class UILevelBeastTab;
+class UILockButton;
+class UINewBeastWindow;
+class UINoneTouchGuide;
+class UITabMenu;
+class UITutorial;
+class UIUnlockEmphasis;
+
+class UIAutoCreator;
+class UIAutoUnion;
+class UIBeastTrash;
+class UIMutantMachine;
+
+class UIEquipSetSlot;
+
+class UIBeastInfoWindow;
+class UIOptionWindow;
+
+struct RoleColor {
+  eBeastRole Role = eBeastRole::Tank;
+  Rgba Color;
+
+  void Declare(Fields& fields);
+};
+
+// The root of the lobby's scene: all that the lobby's code reaches in it, and the field on which the beasts stand.
+class SubScene_Lobby : public SubScene {
+ public:
+  // The lobby's area spans these fractions of the screen's height.
+  void Initialize(float screenRate, float bottom);
+  void LateInitialize();
+  void InitializeLaneSlots();
+  void ActiveLockButton();
+
+  // The field, in world units: a fence, with a circle left free around the creator, cut into 10 x 10 cells.
+  static constexpr int kGridSize = 10;
+  bool IsInLobbyFence(Vec2 pos) const { return LobbyFence.Contains(pos); }
+  bool IsOutsideCreator(Vec2 pos) const;
+  Vec2 GetRandomPosInsideFence(float margin) const;
+  int GetGridXFromPos(float x) const;
+  int GetGridYFromPos(float y) const;
+  Vec2 GetLobbyPosByGrid(int x, int y) const;
+  Vec2 CreatorPos() const;
+  float CreatorRadius() const;
+  float BeastRenderLimitY() const;       // the highest that a beast is dragged
+  float SpiritIconRenderLimitY() const;  // the same for a lane slot's icon
+  Rect LobbyFence;
+  float GridSpaceX = 0, GridSpaceY = 0;
+
+  // The frame.
+  Ref<Node> LobbyAreaRect, LobbyTop, BeastParent, Floor, FloorMesh, MainMenuTop;
+  Ref<Label> Gold, Candy, Meat, Level, BeastCount, BeastMaxCount;
+  Ref<Button> Option;
+  Ref<UITabMenu> MainMenu;
+  std::vector<Ref<UILockButton>> LockButtons;
+  Ref<UIUnlockEmphasis> UnlockEmphasis;  // a template
+  Ref<UIUnlockEmphasis> EquipEmphasis, QuestEmphasis;
+  Ref<Node> RewardNoticeMain, RewardNoticeQuest, RewardNoticeBook, RewardNoticeBoss;
+  Ref<UINoneTouchGuide> NoneTouchGuide;
+  Ref<ParticleEffect> LevelUpFX;
+  Ref<Image> EndingCurtainWhite, EndingCurtainBlack;
+  Gradient BeastGradeColors;
+  std::vector<RoleColor> EquipRoleColors;
+  OrderedMap<eBeastRole, Rgba> RoleColorDic;
+
+  // Beasts on their way in, through the lanes and up the levels.
+  Ref<UIBeastCreator> BeastCreator;
+  Ref<UIBeastCreateSelector> BeastCreateSelector;
+  Ref<UIBeastLaneSlot> LaneSlotSample;
+  OrderedMap<int, Ref<UIBeastLaneSlot>> LaneSlots;
+  Ref<Animator> BeastESCAnim;
+  Ref<UILaneESCPool> BeastESCPool;
+  Ref<UILevelBeastTab> LevelBeastTab;
+  Ref<UILevelAccountWindow> AccountLevelUp;
+  Ref<UINewBeastWindow> NewBeast;
+  Ref<UITutorial> Tutorial;
+  Ref<UIBeastCreatorSelectorTutorial> TutorialCreatorSelector;
+
+  // Upgrades, automation and the floor's machines.
+  Ref<UIAutoUnion> AutoUnion;
+  Ref<UIAutoCreator> AutoCreator;
+  Ref<UIBeastTrash> BeastTrash;
+  Ref<UIMutantMachine> MutantMachine;
+
+  // Equipment.
+  Ref<UIEquipSetSlot> EquipSetSlotSample;
+
+  // Rewards, the shop and the other windows.
+  Ref<UIOptionWindow> OptionWindow;
+  Ref<UIBeastInfoWindow> BeastInfo;
+  Ref<PointerTrigger> GSLeaderBoard, GSAchievement;
+  Ref<UIAnimationEvent> GSLeaderBoardEvent, GSAchievementEvent;
+
+  void Declare(Fields& fields) override;
+
+ private:
+  void SetLobbyFence();
+  void InitializeGrid();
+  void DeclareUpgrades(Fields& fields);
+  void DeclareEquipment(Fields& fields);
+  void DeclareMenus(Fields& fields);
+};
+
+}  // namespace skarn

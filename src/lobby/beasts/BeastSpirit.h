@@ -1,0 +1,68 @@
+#pragma once
+
+#include "actors/beasts/Beast.h"
+#include "app/events/Broadcaster.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+class CircleCollider;
+}
+
+namespace skarn {
+
+// A beast as it stands in the lobby, or in the collection book. It is added to a copy of the kind's template.
+class BeastSpirit : public Beast {
+ public:
+  static constexpr float LockDragThreshold = 1;  // a touch that moves farther than this is a drag
+
+  void InitializeBeastSpirit(ePawnState startState);  // after InitializeBeastData
+  void InitializeBookBeast();
+
+  int ID() const;
+  bool IsDrag() const { return isDrag; }
+  Ref<Node> Pivot;
+
+  void SetBeastSize(float size);
+  void SetLobbyGrid();
+  void SetMoveState(bool isMove);
+  void SetSortLayerToUI();
+  void ResetSortLayer();
+  void DropOnLobby();
+  void DisplayLockInfo();
+  void RecoveryStamina();
+  void RecoveryFullStamina();
+
+  void SetSpriteColor(Rgba color) override;
+  void OnStepLand(float posX) override;
+  void OnStepDepart() override;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void OnLateFrame() override;
+
+  void DressForLobby();
+  void OnApplicationPause(bool paused);
+  void OnPress();
+  void OnHeld();
+  void OnRelease();
+  void FollowPointer(Vec2 pointer, float step);
+  void ToggleLock();
+  Vec2 TouchPoint() const;
+
+  Ref<Node> lockObj;
+  Ref<CircleCollider> circleColl;
+  Ref<SortingGroup> sortGroup;
+  SortLayer sortDefaultLayer = SortLayer::Default;
+  bool isBookSpirit = false;
+
+  float touchAdjust = 0;  // keeps the beast's middle, not its feet, under the finger
+  Vec2 firstTouchPos{}, dragStartTouchPos{}, dragStartBeastPos{}, currentTouchWorldPos{};
+  float TouchTime = 0;
+  bool firstTouched = false;
+  bool isDrag = false;
+  bool touchForLock = false;  // this touch has toggled the lock and does nothing more
+};
+
+}  // namespace skarn

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace skarn {
+
+// Follows the finger during a drag and shows a warning mark where the drag cannot land.
+class UINoneTouchGuide : public Component {
+ public:
+  enum class Requestor { Beast, SpiritIcon, Creator, Equip };
+
+  Ref<Node> Guide;
+
+  void RequestGuide(Requestor requestor);  // until the finger lifts
+
+  void Declare(Fields& fields) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void OnFrame() override;
+
+  Rect Limit;
+};
+
+}  // namespace skarn

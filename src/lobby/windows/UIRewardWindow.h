@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/events/Broadcaster.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+class ParticleEffect;
+}  // namespace engine
+
+namespace skarn {
+
+// What the level-up and new-beast windows share: they fade in, pay, and only then let themselves be closed.
+class UIRewardWindow : public Component {
+ public:
+  Ref<Button> Background, Okay;
+  Ref<Node> FXParent;
+  Ref<ParticleEffect> UIFX;
+
+  bool IsWindowOpen() const { return isOpen; }
+  const Broadcaster<>& OnCloseWindow() const { return onCloseWindowMIC.Broadcaster(); }
+
+  void Declare(Fields& fields) override;
+
+ protected:
+  void Open(std::string_view sound);  // it counts as open, but is not shown yet
+  void FadeIn(Action afterFadeIn);
+  virtual void OnClosed() = 0;
+
+  Broadcaster<>::MIC onCloseWindowMIC;
+
+ private:
+  void Initialize();
+  void Close();
+  void EnableButtons(bool value);
+
+  bool isOpen = false, isInitialized = false;
+};
+
+}  // namespace skarn
