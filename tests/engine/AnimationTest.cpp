@@ -1,0 +1,122 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/resource/Templates.h"
+#include "engine/scene/Fields.h"
+#include "support/ContentTest.h"
+
+namespace engine {
+namespace {
+
+struct Ear : StateCallback {
+  std::string Heard;
+  Action OnExit;
+
+  void Declare(Fields& fields) override {
+    StateCallback::Declare(fields);
+    fields.On("Say", [this](std::string_view word) { Heard += word; });
+  }
+  void OnStateExit(Animator&) override {
+    Heard += '|';
+    Call(OnExit);
+  }
+};
+REGISTER_COMPONENT(Ear);
+
+class Animation : public ContentTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Bake(R"(
+Actor:
+  Animator: {Machine: actor}
+  Ear: {States: [Hit]}
+  children: {arm: {at: [1, 2]}}
+Puff:
+  ParticleEffect: {Duration: 0.5, Emitter: {Rate: 20, Life: 1}}
+  children: {Late: {ParticleEffect: {Duration: 0.1, Emitter: {Delay: 1, Bursts: {0: 3}, Life: 1}}}}
+)",
+                   R"(
+clips:
+  walk: {length: 0.2, loop: true, events: {0: Say a, 0.1: Say b}}
+  hit: {length: 0.4, tracks: {arm: {x: {0: 0, 0.4: 4 linear}}}, events: {0.3: Say H}}
+machines:
+  actor:
+    parameters: {Move: bool, Hit: trigger}
+    states:
+      Idle: {to: {Walk: Move}}
+      Walk: {clip: walk, to: {Idle: "!Move"}}
+      Hit: {clip: hit, blend: 0, next: Idle}
+    any: {Hit: Hit}
+)"),
+              std::vector<std::string>());
+    actor = &Templates::Get("Actor").Clone();
+    animator = actor->Get<Animator>();
+    ear = actor->Get<Ear>();
+  }
+
+  Node* actor = nullptr;
+  Animator* animator = nullptr;
+  Ear* ear = nullptr;
+};
+
+TEST_F(Animation, EventsFireOncePerPassAndInOrderAtAnySpeed) {
+  for (const float speed : {1.0f, 2.9f, 29.0f}) {
+    ear->Heard.clear();
+    animator->Speed = speed;
+    animator->SetBool("Move", true);
+    animator->Play("Walk");
+    Step(61);
+    std::string expected;
+    for (int i = 0; i * 0.1 <= 61.0 * kFrame * speed; ++i) expected += "ab"[i % 2];
+    EXPECT_EQ(ear->Heard, expected) << speed;
+  }
+}
+
+TEST_F(Animation, TheSpeedOfAPauseNeitherLoopsPerCycleNorSkipsAnAttack) {
+  animator->Speed = 1e10f;
+  animator->SetBool("Move", true);
+  Step(3);
+  EXPECT_LT(ear->Heard.size(), 300u);
+  ear->Heard.clear();
+  animator->SetTrigger("Hit");
+  Step();
+  EXPECT_EQ(ear->Heard, "H|");
+}
+
+TEST_F(Animation, ExitFiresOnInterruptionMaySetTriggersAndIsSilentOnDeactivation) {
+  animator->SetTrigger("Hit");
+  Step(3);
+  ear->OnExit = [this] {
+    ear->OnExit = nullptr;
+    animator->SetTrigger("Hit");
+  };
+  animator->Play("Idle");
+  Run(0.35f);
+  EXPECT_EQ(ear->Heard, "|H");
+  actor->SetActive(false);
+  actor->SetActive(true);
+  Run(1);
+  EXPECT_EQ(ear->Heard, "|H");
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+}
+
+TEST_F(Animation, APoseIsCurrentWhenReadAndACloneStartsFromRest) {
+  animator->SetTrigger("Hit");
+  Run(0.2f);
+  EXPECT_NEAR(actor->FindChild("arm")->Position().x, 3, 1e-3);
+  EXPECT_EQ(actor->Clone().FindChild("arm")->Position(), Vec3(1, 2, 0));
+  EXPECT_NEAR(actor->FindChild("arm")->Position().x, 3, 1e-3);
+  Run(1);
+  EXPECT_EQ(actor->FindChild("arm")->Position(), Vec3(1, 2, 0));
+}
+
+TEST_F(Animation, AnEffectPlaysUntilTheLastParticleOfItsChildrenIsGone) {
+  const ParticleEffect& effect = Templates::Get("Puff").Clone().Require<ParticleEffect>();
+  Run(1.9f);
+  EXPECT_TRUE(effect.IsPlaying());
+  Run(0.2f);
+  EXPECT_FALSE(effect.IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine
