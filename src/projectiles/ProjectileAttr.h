@@ -18,6 +18,9 @@ class ProjectilePlayer;
 
 // The attributes of one shot. `GameData::GetProjectileAttr` fills in those of its type, the shooter the rest.
 struct ProjectileAttr {
+  // Ends the act. Only the first call does anything.
+  void FinishAct() { std::exchange(OnActFinish, {})(); }
+
   Ref<Node> Owner;
   Ref<ProjectilePlayer> Player;
   Signal<> OnActFinish;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "actors/pawn/PawnState.h"
+#include "projectiles/ProjectileAttr.h"
+
+namespace skarn {
+
+class Beast;
+class BeastSkill;
+struct BeastSkillAttr;
+
+// Carries out one beast's skill. The beast's skill state owns it, and runs EnterAction when the skill fires,
+// DoingAction every frame of that state and ExitAction whenever the state is left, fired or not.
+class BeastSkillPattern {
+ public:
+  virtual ~BeastSkillPattern() = default;
+
+  void CacheValues(Beast& beast);
+
+  virtual void EnterAction() = 0;
+  virtual void DoingAction() {}
+  virtual void ExitAction() {}
+
+ protected:
+  Beast* owner = nullptr;
+  BeastSkill* skill = nullptr;
+  BeastSkillAttr* skillAttr = nullptr;
+};
+
+// The behaviour of the beast's skill type, with the beast cached in it.
+std::unique_ptr<BeastSkillPattern> createSkillFSMState(Beast& beast);
+
+}  // namespace skarn
