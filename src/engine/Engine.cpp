@@ -16,6 +16,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Storage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
@@ -54,6 +55,7 @@ void Engine::Step(float realSeconds) {
   Collider::FindContacts();
   World::RunLateFrames();
   Canvas::FitAll();
+  Layout::ArrangeAll();
   World::RunDestruction();
 }
 

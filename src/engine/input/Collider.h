@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -21,10 +24,25 @@ class Collider : public Component {
   // Said once when an enabled collider begins to overlap this one. Only a collider that has listeners is tested.
   Signal<Collider&> OnContact;
 
-  static Collider* At(Vec2 world);  // the nearest enabled one
-  static void FindContacts();       // the engine's step
+  static Collider* At(Vec2 world);             // the nearest enabled one
+  static Collider* UnderPointer(Vec2 screen);  // what a press there would reach
+  static void FindContacts();                  // the engine's step
 
   void Declare(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  // A shape is its bounds with the corners rounded by this much, as far as contacts go.
+  virtual float CornerRadius() const { return 0; }
+
+ private:
+  struct Shape;
+  void NoticeContacts(const std::vector<Shape>& shapes, const Shape& own);
+
+  int slot = -1;
+  std::uint64_t life = 0;               // new at each enabling, so that a pooled object makes fresh contacts
+  std::vector<std::uint64_t> touching;  // the lives that overlapped it in the last frame
 };
 
 class BoxCollider : public Collider {
@@ -43,6 +61,9 @@ class CircleCollider : public Collider {
   Rect Bounds() const override;
   bool Contains(Vec2 world) const override;
   void Declare(Fields& fields) override;
+
+ protected:
+  float CornerRadius() const override;
 };
 
 }  // namespace engine

@@ -21,12 +21,26 @@ class Canvas : public Component {
   Camera* GetCamera() const { return camera; }
   void SetCamera(Camera* value);
 
+  // The outermost canvas at or above a node, whose camera shows the node's widgets.
+  static Canvas* HostOf(const Node& node);
+
+  void Fit();            // now, after moving its camera; otherwise it follows at the end of the frame
   static void FitAll();  // the engine's step
 
   void Declare(Fields& fields) override;
 
+ protected:
+  void OnCreate() override { Fit(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void Place();
+
   Ref<Camera> camera;
+  const Node* knownParent = nullptr;  // for which isNested holds
+  bool isNested = false;
+  int slot = -1;
 };
 
 // Lets the graphics of the canvas on its node be touched while it is enabled.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Drawable.h"
@@ -7,6 +8,8 @@
 #include "engine/text/TextStyle.h"
 
 namespace engine {
+
+class TextLayout;
 
 // What fills a widget's rectangle.
 class Graphic : public Drawable {
@@ -35,6 +38,10 @@ class Image : public Graphic {
 
   void Draw(DrawList& list, const Affine& world) override;
   void Declare(Fields& fields) override;
+
+ private:
+  Rect PictureArea() const;
+  void DrawWedges(DrawList& list, const Affine& world) const;
 };
 
 // Text, which may hold <color=#RRGGBB[AA]> runs. It is laid out only when drawn or measured.
@@ -43,10 +50,20 @@ class Label : public Graphic {
   std::string Text;
   TextStyle Style;
 
-  Vec2 PreferredSize() const;  // at full size, wrapped to the current width if it wraps
+  Label();
+  ~Label() override;
+
+  Vec2 PreferredSize() const;          // at full size, wrapped to the current width if it wraps
+  Vec2 SizeWithin(float width) const;  // likewise for another width; 0 sets no limit
+  const TextLayout& AsShown() const;
 
   void Draw(DrawList& list, const Affine& world) override;
   void Declare(Fields& fields) override;
+
+ private:
+  TextLayout& LayOut() const;
+
+  mutable std::unique_ptr<TextLayout> shown, measured;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/text/TextStyle.h"
 
@@ -16,9 +18,28 @@ class Layout : public Component {
   TextAlign Align = TextAlign::Top;
   bool FitToContent = false;  // sizes its own node along the flow
 
-  void Arrange();  // now, for code that reads positions at once
+  void Arrange();            // now, for code that reads positions at once
+  static void ArrangeAll();  // the engine's step, which also runs the size fitters
 
   void Declare(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Cell {
+    Ref<Node> Child;
+    Vec2 Size;
+  };
+
+  bool IsStale() const;
+  void Place();
+
+  // What the last arrangement was made for.
+  std::vector<Cell> cells;
+  Vec2 arrangedSize{-1};
+  int slot = -1;
 };
 
 // Sizes its node to a label's text plus Padding.
@@ -31,6 +52,13 @@ class SizeFitter : public Component {
   void Fit();
 
   void Declare(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int slot = -1;
 };
 
 }  // namespace engine

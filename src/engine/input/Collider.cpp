@@ -1,0 +1,137 @@
+#include "engine/input/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <utility>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Roster.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/system/Application.h"
+
+namespace engine {
+namespace {
+
+Roster<Collider> colliders;
+std::uint64_t lastLife = 0;
+
+// At one depth, the one whose middle is closest to the point.
+Collider* NearestAt(Vec2 world, const Camera* camera) {
+  Collider* nearest = nullptr;
+  std::pair<float, float> nearestRank;
+  colliders.ForEach([&](Collider& collider) {
+    if (!collider.Contains(world)) return;
+    const float depth = collider.Owner().Position().z;
+    if (camera && !camera->Sees(collider.Owner().Layer, depth)) return;
+    const std::pair rank(depth, Distance(world, collider.Bounds().Center()));
+    if (nearest && rank >= nearestRank) return;
+    nearest = &collider;
+    nearestRank = rank;
+  });
+  return nearest;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BoxCollider);
+REGISTER_COMPONENT(CircleCollider);
+
+struct Collider::Shape {
+  Collider* Source;
+  std::uint64_t Life;
+  Rect Area;
+  float Rounding;
+
+  // A listener may have disabled the collider since the shape was taken.
+  bool IsCurrent() const { return Source->life == Life; }
+  bool Overlaps(const Shape& other) const {
+    if (!Area.Overlaps(other.Area)) return false;
+    const float rounding = Rounding + other.Rounding;
+    const Vec2 gap = glm::max(Area.Min - other.Area.Max, other.Area.Min - Area.Max) + rounding;
+    return Length(glm::max(gap, Vec2(0))) <= rounding;
+  }
+};
+
+void Collider::OnEnable() {
+  colliders.Join(*this, slot);
+  life = ++lastLife;
+}
+
+void Collider::OnDisable() {
+  colliders.Leave(slot);
+  life = 0;
+  touching.clear();
+}
+
+Collider* Collider::At(Vec2 world) { return NearestAt(world, nullptr); }
+
+Collider* Collider::UnderPointer(Vec2 screen) {
+  const std::vector<Camera*> cameras = Camera::All();
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (!(*camera)->Viewport.Contains(screen / kScreenSize)) continue;
+    if (Collider* found = NearestAt(Vec2((*camera)->ScreenToWorld(screen)), *camera)) return found;
+  }
+  return nullptr;
+}
+
+void Collider::FindContacts() {
+  bool anyListens = false;
+  colliders.ForEach([&](const Collider& collider) { anyListens |= !collider.OnContact.Empty(); });
+  if (!anyListens) return;
+
+  static std::vector<Shape> shapes;  // kept for its capacity
+  shapes.clear();
+  colliders.ForEach([](Collider& each) { shapes.push_back({&each, each.life, each.Bounds(), each.CornerRadius()}); });
+  for (const Shape& shape : shapes) {
+    if (!shape.Source->OnContact.Empty()) shape.Source->NoticeContacts(shapes, shape);
+  }
+}
+
+void Collider::NoticeContacts(const std::vector<Shape>& shapes, const Shape& own) {
+  static std::vector<std::uint64_t> before;  // kept for its capacity
+  before.assign(touching.begin(), touching.end());
+  touching.clear();
+  for (const Shape& other : shapes) {
+    if (!own.Overlaps(other) || &other == &own || !own.IsCurrent() || !other.IsCurrent()) continue;
+    touching.push_back(other.Life);
+    if (std::ranges::count(before, other.Life) == 0) Guarded([&] { OnContact(*other.Source); });
+  }
+}
+
+void Collider::Declare(Fields& fields) { FIELDS(Offset); }
+
+Rect BoxCollider::Bounds() const { return Owner().WorldTransform().Apply(Rect::Around(Offset, Size)); }
+
+bool BoxCollider::Contains(Vec2 world) const {
+  const Affine toWorld = Owner().WorldTransform();
+  const Rect box = Rect::Around(Offset, Size);
+  // The first test is for a collapsed node, whose inverse maps every point into the box.
+  return toWorld.Apply(box).Contains(world) && box.Contains(toWorld.Inverse().Apply(world));
+}
+
+void BoxCollider::Declare(Fields& fields) {
+  Collider::Declare(fields);
+  FIELDS(Size);
+}
+
+float CircleCollider::CornerRadius() const {
+  const Vec3 scale = Owner().WorldScale();
+  return Radius * std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
+Rect CircleCollider::Bounds() const {
+  return Rect::Around(Owner().WorldTransform().Apply(Offset), Vec2(2 * CornerRadius()));
+}
+
+bool CircleCollider::Contains(Vec2 world) const {
+  return Distance(world, Owner().WorldTransform().Apply(Offset)) <= CornerRadius();
+}
+
+void CircleCollider::Declare(Fields& fields) {
+  Collider::Declare(fields);
+  FIELDS(Radius);
+}
+
+}  // namespace engine
