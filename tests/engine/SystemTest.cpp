@@ -1,0 +1,89 @@
+#include <filesystem>
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/system/Device.h"
+#include "engine/system/FolderLock.h"
+#include "engine/system/FramePacer.h"
+#include "engine/system/Storage.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using SystemTest = EngineTest;
+
+TEST_F(SystemTest, PreferencesAndDeviceIdOutliveARun) {
+  const std::string id = Device::Id(), binary("a\0\nb", 4);
+  ASSERT_TRUE(Preferences::Set("../../key", binary));
+  ASSERT_TRUE(Preferences::Set("empty", ""));
+  Restart();
+  EXPECT_EQ(Device::Id(), id);
+  EXPECT_EQ(Preferences::Get("../../key"), binary);
+  EXPECT_EQ(Preferences::Get("empty"), "");
+  EXPECT_TRUE(Preferences::Remove("empty"));
+  EXPECT_FALSE(Preferences::Has("empty"));
+
+  const TemporaryFolder other;
+  DataFolder::Open(other.Path());
+  EXPECT_NE(Device::Id(), id);
+  EXPECT_EQ(Preferences::Get("../../key"), std::nullopt);
+}
+
+TEST_F(SystemTest, FailedWriteKeepsTheOldFile) {
+  ASSERT_TRUE(DataFolder::Write("save", "old"));
+  std::filesystem::create_symlink("/dev/full", DataFolder::PathOf("save.new"));
+  EXPECT_FALSE(DataFolder::Write("save", "new"));
+  EXPECT_EQ(DataFolder::Read("save"), "old");
+  EXPECT_TRUE(DataFolder::Write("save", "new"));
+}
+
+TEST_F(SystemTest, OnlyOneCopyHoldsAFolder) {
+  {
+    const FolderLock first(data.Path());
+    EXPECT_FALSE(first.IsHeldByAnother());
+    EXPECT_TRUE(FolderLock(data.Path()).IsHeldByAnother());
+  }
+  EXPECT_FALSE(FolderLock(data.Path()).IsHeldByAnother());
+}
+
+TEST_F(SystemTest, SoundEndsOnRealTimeWithNoDevice) {
+  auto& source = Node::Create("Sound").Add<SoundSource>();
+  source.Clip = SoundClip::Find("Sounds/Effects/Lobby_WindowOpen");
+  ASSERT_GT(source.Clip.Length(), 0.1f);
+  Time::SetScale(1e-10f);
+  source.PlayDelayed(1);
+  Run(1 + source.Clip.Length() - 0.05f);
+  EXPECT_TRUE(source.IsPlaying());
+  source.Pause();
+  Run(1);
+  source.Resume();
+  EXPECT_TRUE(source.IsPlaying());
+  Run(0.1f);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.Loop = true;
+  source.Play();
+  Run(source.Clip.Length() * 3);
+  EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST(FramePacerTest, KeepsTimeInShortStepsAndDropsALongStall) {
+  FramePacer pacer(0);
+  double now = 0, stepped = 0;
+  const std::pair<double, int> kFrames[] = {{0.034, 1}, {0.033, 1}, {0.09, 3}, {0.016, 1}};
+  for (const auto& [gap, count] : kFrames) {
+    const FramePacer::Steps steps = pacer.BeginFrame(now += gap, 30);
+    EXPECT_EQ(steps.Count, count);
+    EXPECT_LE(steps.Seconds, Engine::kLongestStep);
+    stepped += steps.Count * double(steps.Seconds);
+  }
+  EXPECT_NEAR(stepped, now, 1e-6);
+  EXPECT_LE(pacer.BeginFrame(now += 60, 30).Count, 8);
+  pacer.BeginFrame(now += 0.01, 30);
+  EXPECT_GT(pacer.TimeToWait(now), 0.02);
+}
+
+}  // namespace
+}  // namespace engine
