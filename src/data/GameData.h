@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "data/balance/Tuning.h"
 #include "data/records/WreckStatus.h"
@@ -99,8 +100,8 @@ class GameData : public GameTables, public Tuning {
 
   // Takes the gold of one hit out of the victim's stock.
   HitLoot GetBeastHitLootGold(const Beast& beast, Wreck& victim, float damage) const;
-  // The same by id; `goldUpConstant` is the beast's skill strength while a gold-up skill applies to it, else null.
-  HitLoot GetBeastHitLootGold(int id, const float* goldUpConstant, WreckStatus& victim, float damage) const;
+  // The same by id; `goldUp` is the strength of the beast's skill, while a gold-raising skill applies to it.
+  HitLoot GetBeastHitLootGold(int id, std::optional<float> goldUp, WreckStatus& victim, float damage) const;
 
   // Lobby functions (candy) and battle items. Costs are of the next level.
   std::int64_t GetLobbyStatusLevelUpCost(eLobbyStatus type) const;

@@ -18,6 +18,8 @@ class Settings {
   static double Number(std::string_view path);
   static std::vector<std::string> List(std::string_view path);
 
+  // In place of the resource, which is otherwise read on first use.
+  static void Load(const std::string& json);
   // Replaces one value until the next `Reset`.
   static void Override(std::string_view path, std::string value);
   static void Reset();

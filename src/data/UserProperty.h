@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "data/device/OptionData.h"
 #include "data/player/PlayerState.h"
@@ -179,7 +178,11 @@ class UserProperty {
   static void OnCancelCloudDownload();
 
  private:
-  static bool LoadLocalData(const std::string& stored);
+  static void LoadLocalData();
+  static void Adopt(PlayerState loaded);
+
+  static bool enableSave;
+  static std::string savedText;  // of the last save, or of the cloud copy on offer
 };
 
 // Returns everything in src/data to how the program starts, for running the game again in one process.

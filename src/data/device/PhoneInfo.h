@@ -26,7 +26,7 @@ class PhoneInfo {
   static eScreenType ScreenType();
   static float ScreenMatchValue();  // how far a canvas scales by height rather than width
 
-  // "<name>.data", as a path within the data folder.
+  // Names for `DataFolder`. The first is "<name>.data"; the other two make the folders of backups.
   static std::string GetSavePath(std::string_view filename);
   static std::string GetBackupSavePath(int slot);
   static std::string GetEmergencyBackupSavePath();
@@ -37,7 +37,7 @@ class PhoneInfo {
   static void SetEUAgreementAccepted(bool accepted);
   static bool IsEUCountry();  // also when the country is unknown
   static void ForceSetToEUCountry();
-  static bool IsInDeveloperZone();
+  static bool IsInDeveloperZone(std::string_view wifiName);
 
   // The choice of this run, else the stored one, else the system's language, else English.
   static eLang Language() { return GetLanguage(); }

@@ -110,7 +110,7 @@ struct PlayerState {
   float TimeAttackElapsedTime = -1;  // seconds; -1 with no run under way
 
   int BackupSlot = -1;
-  std::string LoadedSaveVersion;  // empty for a new player
+  int LoadedSaveVersion = 0;  // 0 for a new player
 };
 
 }  // namespace skarn

@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "data/device/BuildInfo.h"
+#include "data/player/LoadingPopups.h"
+#include "data/player/UpdateCompensation.h"
+#include "data/save/SaveCheck.h"
+#include "data/save/SaveRecord.h"
+#include "data/save/SaveStore.h"
+#include "engine/core/Time.h"
+#include "engine/system/Storage.h"
+
+namespace skarn {
+namespace {
+
+constexpr int kLoadedGoodCopyText = 71000002, kStartedAnewText = 71000003;
+
+}  // namespace
+
+// Never a version that would be compensated again, even in a build that lacks its BuildInfo.
+int UserProperty::LoadedSaveVersionInt() {
+  return std::max({BuildInfo::BundleVersion, LoadedSaveVersion, kFirstUncompensatedVersion});
+}
+
+void UserProperty::SetEnableSave() { enableSave = true; }
+void UserProperty::SetDisableSave() { enableSave = false; }
+
+bool UserProperty::SaveData(bool saveCurrentTime) {
+  if (!enableSave) return false;
+  if (saveCurrentTime) LastSavedTime = Time::UtcNow();
+  savedText = SaveStore::Seal(save::WriteRecord(state, LoadedSaveVersionInt(), save::Layout::Indented));
+  return SaveStore::Write(savedText);
+}
+
+std::string UserProperty::SaveRecordJson() {
+  return save::WriteRecord(state, LoadedSaveVersionInt(), save::Layout::OneLine);
+}
+
+bool UserProperty::StorePlainSave(const std::string& json) { return Preferences::Set(SAVE_KEY, json); }
+
+void UserProperty::LoadUserProperty() {
+  IsLoadProcessFinished = false;
+  if (Preferences::Has(SAVE_KEY)) {
+    LoadLocalData();
+  } else {
+    SetUserToNewPlayer();
+  }
+}
+
+void UserProperty::LoadLocalData() {
+  if (auto saved = SaveStore::Open(Preferences::Get(SAVE_KEY))) return Adopt(std::move(*saved));
+
+  SaveStore::SetAside();
+  if (auto goodCopy = SaveStore::Open(Preferences::Get(SaveStore::kGoodCopyKey))) {
+    ShowSaveNotice(kLoadedGoodCopyText, LoadingPopups::Hold());
+    Adopt(std::move(*goodCopy));
+  } else {
+    SetUserToNewPlayer();
+    ShowSaveNotice(kStartedAnewText, LoadingPopups::Hold());
+  }
+}
+
+void UserProperty::Adopt(PlayerState loaded) {
+  save::verifyData(loaded, GameData::Instance());
+  state = std::move(loaded);  // wallets and all: nobody listens to them before the world loads
+  SetBeastKnownMaxID();
+  DataModifyByUpdate(LoadedSaveVersion);
+}
+
+}  // namespace skarn

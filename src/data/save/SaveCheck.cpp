@@ -1,0 +1,103 @@
+#include "data/save/SaveCheck.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/GameData.h"
+#include "data/GameLink.h"
+
+namespace skarn::save {
+namespace {
+
+constexpr int kReplacementGrade = 3;
+
+bool Within(std::int64_t value, std::int64_t low, std::int64_t high) { return value >= low && value <= high; }
+bool All(const auto& items, const auto& test) { return std::all_of(items.begin(), items.end(), test); }
+
+bool AreBeastsSound(const PlayerState& state, const GameData& db) {
+  const auto exists = [&](int id) { return db.BeastDic.Contains(id); };
+  const auto isLaned = [&](const auto& slot) {
+    return Within(slot.first, 0, Tuning::kLaneSlotCount - 1) && exists(slot.second->ID);
+  };
+  return All(state.BeastInLobby, [&](const BeastDataPtr& beast) { return exists(beast->ID); }) &&
+         All(state.BeastSlots, isLaned) && All(state.NewBeastQueue, exists) &&
+         All(state.BeastLevel.ByKind(),
+             [](const auto& kind) { return Within(kind.second.Value(), 0, Tuning::BeastMaxLevel); });
+}
+
+bool AreLevelsSound(const PlayerState& state, const GameData& db) {
+  const auto isAccountLevel = [&](int level) { return db.AccountDic.Contains(level); };
+  const auto hasInventRow = [&](const auto& entry) {
+    return db.InventionDic[entry.first].Value.Contains(entry.second.Level);
+  };
+  const auto hasQuestRow = [&](const auto& entry) {
+    return db.QuestDic[entry.first].Value.Contains(entry.second.Value());
+  };
+  return isAccountLevel(state.AccountLevel.Value()) && All(state.AccountLevelUpQueue, isAccountLevel) &&
+         All(state.InventLevel, hasInventRow) && All(state.QuestLevel, hasQuestRow) &&
+         state.BuyGoodsCountMeatEgg >= 0 && state.BuyGoodsCountMeatGold >= 1;
+}
+
+bool IsEquipmentSound(const PlayerState& state) {
+  return Within(state.EquipUnlockInvenSlotCount.Value(), 0, EquipPlace::kLastInventory) &&
+         All(state.EquipList, [](const EquipDataPtr& item) { return EquipPlace::Exists(item->Place); });
+}
+
+bool IsProgressSound(const PlayerState& state) {
+  const int step = state.Tutorial;
+  const bool isEpisode = std::set{-1, 100, 200, 400, 500, 600, 700, 800}.contains(step);
+  return (isEpisode || step >= Tuning::kTutorialFinished) &&
+         Within(state.CurrentStage.Value(), 1, Tuning::kLastStage) &&
+         Within(state.MaxClearStage.Value(), 0, Tuning::kLastStage);
+}
+
+template <class Function>
+void RepairLevels(OrderedMap<Function, IntEnc>& levels, const GameData& db) {
+  for (auto& [function, level] : levels) {
+    const int last = db.LastLevel(function);
+    if (last >= 0 && !Within(level.Value(), 0, last)) level.SetValue(last);
+  }
+}
+
+void RepairEquipment(PlayerState& state, const GameData& db) {
+  std::vector<int> vacated;
+  std::set<int> taken;
+  for (const EquipDataPtr& item : std::exchange(state.EquipList, {})) {
+    if (!db.EquipItemDic.Contains(item->ID)) {
+      vacated.push_back(item->Place);
+    } else if (taken.insert(item->Place).second) {
+      item->Level = std::min(item->Level, Tuning::EquipItemMaxLevel);
+      state.EquipList.push_back(item);
+    }
+  }
+  for (const int place : vacated) {
+    if (!taken.insert(place).second) continue;
+    const int id = GameLink::Current().RandomEquipItem(kReplacementGrade);
+    if (id < 0) continue;
+    state.EquipList.push_back(std::make_shared<EquipData>(id, 1, place));
+    state.EquipLootCount.Add(1);
+  }
+}
+
+// A lost stage raises MaxClearStage too, so only a stage beyond a boss proves that it fell.
+void verifyBossClearInfo(PlayerState& state) {
+  for (BossClear& boss : state.BossClearInfos) {
+    const bool sawEnding = boss.Stage == Tuning::kLastStage && state.ClearAllStage == 1;
+    if (boss.Stage < state.MaxClearStage.Value() || sawEnding) boss.IsClear = true;
+  }
+}
+
+}  // namespace
+
+bool IsPlayable(const PlayerState& state, const GameData& db) {
+  return AreBeastsSound(state, db) && AreLevelsSound(state, db) && IsEquipmentSound(state) && IsProgressSound(state);
+}
+
+void verifyData(PlayerState& state, const GameData& db) {
+  RepairLevels(state.LobbyFuncLevel, db);
+  RepairLevels(state.BattleFuncLevel, db);
+  RepairEquipment(state, db);
+  verifyBossClearInfo(state);
+}
+
+}  // namespace skarn::save

@@ -1,0 +1,79 @@
+#include "data/save/SaveStore.h"
+
+#include <tuple>
+
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "data/cipher/Encrypt.h"
+#include "data/player/LoadingPopups.h"
+#include "data/save/SaveCheck.h"
+#include "data/save/SaveRecord.h"
+#include "engine/system/Storage.h"
+
+namespace skarn {
+namespace {
+
+using Encryption::Encrypt;
+
+constexpr int kTitleText = 71000001, kWriteFailedText = 71000004;
+
+Encryption::IndexPair SlotPair() { return Encryption::IndexPair::Named("Slot"); }
+
+// No base64 text holds a brace, so the two forms cannot be confused.
+std::string getDecryptData(const std::string& encStr) {
+  if (encStr.starts_with('{')) return encStr;
+  const auto pair = SlotPair();
+  return Encrypt::DecryptAESPKCS7Padding(encStr, pair.Key, pair.IV);
+}
+
+bool CopySaveAside() {
+  const std::optional<std::string> damaged = Preferences::Get(UserProperty::SAVE_KEY);
+  if (!damaged) return !Preferences::Has(UserProperty::SAVE_KEY);
+  for (int number = 1;; ++number) {
+    const std::string key = SaveStore::kSetAsidePrefix + std::to_string(number);
+    if (!Preferences::Has(key)) return Preferences::Set(key, *damaged);
+    if (Preferences::Get(key) == damaged) return true;
+  }
+}
+
+}  // namespace
+
+std::string SaveStore::Seal(const std::string& json) {
+  const auto pair = SlotPair();
+  return Encrypt::EncryptAESPKCS7Padding(json, pair.Key, pair.IV);
+}
+
+std::optional<PlayerState> SaveStore::Open(const std::optional<std::string>& stored) {
+  if (!stored) return std::nullopt;
+  const GameData& db = GameData::Instance();
+  PlayerState state = PlayerState::Blank(db);
+  try {
+    save::ReadRecord(getDecryptData(*stored), state);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!save::IsPlayable(state, db)) return std::nullopt;
+  return state;
+}
+
+void SaveStore::SetAside() { mustSetAside = !CopySaveAside(); }
+
+bool SaveStore::Write(const std::string& text) {
+  if (mustSetAside) SetAside();
+  if (mustSetAside || !Preferences::Set(UserProperty::SAVE_KEY, text)) {
+    if (!std::exchange(isFailing, true)) ShowSaveNotice(kWriteFailedText, [] {});
+    return false;
+  }
+  isFailing = false;
+  // Checked first, so that a defect that spoils the live state cannot spoil both copies.
+  if (Open(text)) std::ignore = Preferences::Set(kGoodCopyKey, text);
+  return true;
+}
+
+void SaveStore::Reset() { mustSetAside = isFailing = false; }
+
+void ShowSaveNotice(int contentText, std::function<void()> onClose) {
+  ShowOkayNotice(PlayerText(kTitleText), PlayerText(contentText), {165, 130}, std::move(onClose));
+}
+
+}  // namespace skarn

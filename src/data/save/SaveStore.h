@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/player/PlayerState.h"
+
+namespace skarn {
+
+// The stored texts: the save, a copy of the last one known to load, and those set aside as unloadable.
+class SaveStore {
+ public:
+  static constexpr const char* kGoodCopyKey = "torelvn_Skarnholt_good";
+  static constexpr const char* kSetAsidePrefix = "torelvn_Skarnholt_damaged_";  // then 1, 2, ...
+
+  static std::string Seal(const std::string& json);
+  // The state in a sealed or a plain text, when all of it can be read and played. Touches nothing.
+  static std::optional<PlayerState> Open(const std::optional<std::string>& stored);
+
+  // Keeps the stored save under another key. Until that has worked, `Write` refuses to replace it.
+  static void SetAside();
+  // Replaces the save whole or not at all. The first of a run of failures is told to the player.
+  static bool Write(const std::string& text);
+  static void Reset();
+
+ private:
+  static inline bool mustSetAside = false;
+  static inline bool isFailing = false;
+};
+
+// Tells the player of trouble with the save.
+void ShowSaveNotice(int contentText, std::function<void()> onClose);
+
+}  // namespace skarn
