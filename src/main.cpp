@@ -1,1 +1,11 @@
-int main() { return 1; }
+#include "app/Game.h"
+#include "engine/system/Desktop.h"
+
+int main() {
+  const auto host = [](const engine::Action& run) {
+    const skarn::Game game;
+    run();
+  };
+  return engine::RunOnDesktop(
+      {.Title = "Skarnholt", .FolderName = "skarnholt", .Icon = "beasts/low/beast-01", .Host = host});
+}

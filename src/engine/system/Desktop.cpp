@@ -137,8 +137,7 @@ int RunOnDesktop(const DesktopProgram& program) try {
                    .Seed = std::random_device()(),
                    .Locale = SystemLocale()});
     if (const Sprite icon = Sprite::Find(program.Icon); icon.Info().Page) window.SetIcon(PixelsOf(icon.Info()));
-    program.Start();
-    FrameLoop(window, engine).Run();
+    program.Host([&] { FrameLoop(window, engine).Run(); });
   }
   SoundOutput::Close();
   return 0;

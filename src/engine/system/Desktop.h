@@ -10,7 +10,8 @@ struct DesktopProgram {
   std::string Title;
   std::string FolderName;  // of the player's data
   std::string Icon;        // a sprite
-  Action Start;            // runs once the engine exists
+  // Called once the engine exists. It sets the game up, calls `run`, which returns on closing, and ends the game.
+  std::function<void(const Action& run)> Host;
 };
 
 // Runs the engine in a window until it is closed, and gives the exit code.

@@ -63,8 +63,7 @@ class Picker {
 
     if (node.HasBox() && !Covers(node, scope)) {
       if (const Clipper* clipper = node.Get<Clipper>(); clipper && clipper->Enabled()) return;
-    } else if (node.HasBox() && scope.IsRaycast && (!best || scope.CanvasRank >= bestRank) && CatchesFinger(node) &&
-               (!scope.Eye || scope.Eye->Sees(node.Layer, depth))) {
+    } else if (node.HasBox() && scope.IsRaycast && (!best || scope.CanvasRank >= bestRank) && CatchesFinger(node)) {
       best = &node;
       bestRank = scope.CanvasRank;
     }
