@@ -1,8 +1,24 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "bake/BakeContext.h"
+
+namespace {
+
+// One slip can raise hundreds of errors, which must not bury those of other files.
+void PrintErrors(const std::vector<std::string>& errors) {
+  constexpr std::size_t kMostPerFile = 6;
+  std::map<std::string, std::vector<std::string>> byFile;
+  for (const std::string& error : errors) byFile[error.substr(0, error.find(':'))].push_back(error);
+  for (const auto& [file, own] : byFile) {
+    for (std::size_t i = 0; i < std::min(own.size(), kMostPerFile); ++i) fmt::print(stderr, "{}\n", own[i]);
+    if (own.size() > kMostPerFile) fmt::print(stderr, "{}: and {} more\n", file, own.size() - kMostPerFile);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace bake;
@@ -19,7 +35,6 @@ int main(int argc, char** argv) {
                       keepGoing);
 
   for (const auto step : {BakeArt, BakeSounds, BakeTables, BakeTemplates, CheckTemplates}) {
-    if (!step) continue;
     try {
       step(context);
     } catch (const std::exception& error) {
@@ -28,7 +43,7 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<std::string> errors = context.Errors();
-  for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
+  PrintErrors(errors);
   if (errors.empty()) context.RemoveStaleOutputs();
   return errors.empty() || keepGoing ? 0 : 1;
 }
