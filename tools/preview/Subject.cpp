@@ -1,5 +1,6 @@
 #include "preview/Subject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -83,7 +84,12 @@ Node& Stage(Engine& engine, const std::string& name, const Options& options) {
   }
   engine.Step(0);
   stage.SetActive(true);
-  for (Animator* animator : stage.GetAllInChildren<Animator>()) {
+  const std::vector<Animator*> animators = stage.GetAllInChildren<Animator>();
+  const auto hasState = [&](const Animator* animator) { return animator->HasState(options.State); };
+  if (!options.State.empty() && !animators.empty() && std::ranges::none_of(animators, hasState)) {
+    Errors::Report(name + " has no state " + options.State);
+  }
+  for (Animator* animator : animators) {
     if (!options.State.empty()) animator->Play(options.State);
     animator->SetTrigger(options.Trigger);
     animator->SetBool(options.Flag, true);
