@@ -1,1 +1,85 @@
-int main() { return 1; }
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/Errors.h"
+#include "playtest/Commands.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: playtest [--data DIR] [--save FILE.json] [--seed N] [--locale de_DE] [--fps 60]\n"
+    "                [--scene NAME] [--resources DIR] SCRIPT\n"
+    "SCRIPT is a file, or - for standard input, with one command a line:\n";
+
+double PeakMemoryMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// A caught error fails the run but lets the script go on, so that a later screenshot can still show what happened.
+bool Play(Session& session, Script& script, const std::string& scriptName) {
+  const auto attempt = [&](const std::string& place, const auto& action) {
+    const int errorsBefore = session.ErrorCount();
+    bool held = true;
+    try {
+      action();
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "{}: {}\n", place, failure.what());
+      held = false;
+    }
+    const int errors = session.ErrorCount() - errorsBefore;
+    if (errors > 0) fmt::print(stderr, "{}: the engine caught {} error(s)\n", place, errors);
+    std::fflush(stdout);
+    return held;
+  };
+
+  bool held = attempt(scriptName + ": at the start", [&] { session.Start(); });
+  for (std::optional<Line> line; held && (line = script.Next());) {
+    held = attempt(fmt::format("{}:{}: {}", scriptName, line->Number, Joined(line->Text)),
+                   [&] { RunCommand(session, line->Text); });
+  }
+  attempt(scriptName + ": at the end", [&] { session.Close(); });
+  return held && session.ErrorCount() == 0;
+}
+
+int Run(Words arguments) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string scriptName = arguments.back();
+  arguments.pop_back();
+  std::ifstream file;
+  if (scriptName != "-") file.open(scriptName);
+  if (scriptName != "-" && !file) engine::Fail("cannot read " + scriptName);
+  Script script(file.is_open() ? file : std::cin);
+
+  Options options;
+  options.Read(script.TakeOptions(), std::filesystem::path(scriptName).parent_path());
+  options.Read(arguments, "");
+  Session session(options);
+  const bool passed = Play(session, script, scriptName);
+
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  fmt::print(R"({{"frames":{},"game_seconds":{:.2f},"wall_seconds":{:.3f},"errors":{},"peak_rss_mib":{:.1f}}})"
+             "\n",
+             session.Frames(), session.Seconds(), wall.count(), session.ErrorCount(), PeakMemoryMiB());
+  return passed ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) try {
+  if (argc >= 2 && !std::string_view(argv[argc - 1]).starts_with("--")) return playtest::Run({argv + 1, argv + argc});
+  fmt::print(stderr, "{}{}", playtest::kUsage, playtest::DescribeCommands());
+  return 2;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "playtest: {}\n", error.what());
+  return 2;
+}

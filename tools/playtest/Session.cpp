@@ -1,0 +1,111 @@
+#include "playtest/Session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Game.h"
+#include "data/UserProperty.h"
+#include "engine/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
+#include "engine/resource/Resources.h"
+#include "engine/resource/Templates.h"
+#include "engine/system/Application.h"
+#include "engine/system/Storage.h"
+
+namespace playtest {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kClockFile[] = "playtest-clock";
+constexpr CalendarTime kFirstStart{2030, 1, 1, 12};
+constexpr int kMostErrors = 30;
+
+DateTime StoredClock(const fs::path& dataFolder) {
+  const std::optional<std::string> ticks = ReadFile(dataFolder / kClockFile);
+  return ticks ? DateTime{std::stoll(*ticks)} : DateTime::From(kFirstStart);
+}
+
+void StoreSave(const std::string& file) {
+  const std::optional<std::string> json = ReadFile(file);
+  if (!json) Fail("cannot read " + file);
+  if (!skarn::UserProperty::StorePlainSave(*json)) Fail("cannot store the save in " + file);
+}
+
+}  // namespace
+
+Session::Session(Options given)
+    : options(std::move(given)), gestures([this] { Step(); }, options.FramesPerSecond) {
+  if (options.ResourceFolder.empty()) options.ResourceFolder = DefaultResourceFolder();
+  if (!options.DataFolder.empty()) return;
+  options.DataFolder = fs::temp_directory_path() / "skarnholt-playtest-XXXXXX";
+  if (!mkdtemp(options.DataFolder.data())) Fail("cannot make " + options.DataFolder);
+  ownsDataFolder = true;
+}
+
+Session::~Session() {
+  Close();
+  std::error_code ignored;
+  if (ownsDataFolder) fs::remove_all(options.DataFolder, ignored);
+}
+
+void Session::Start() {
+  Close();
+  engine = std::make_unique<Engine>(EngineOptions{.ResourceFolder = options.ResourceFolder,
+                                                  .DataFolder = options.DataFolder,
+                                                  .Seed = options.Seed,
+                                                  .SimulatedUtc = StoredClock(options.DataFolder),
+                                                  .Locale = options.Locale});
+  if (!options.SaveFile.empty()) StoreSave(std::exchange(options.SaveFile, {}));
+  if (options.Scene.empty()) {
+    game = std::make_unique<skarn::Game>();
+  } else {
+    Scenes::LoadNow(options.Scene).SetActive(true);
+  }
+  Step();
+}
+
+void Session::Close() {
+  if (!engine) return;
+  Guarded([] { Application::SetInBackground(true); });
+  if (!DataFolder::Write(kClockFile, std::to_string(Time::UtcNow().Ticks))) Errors::Report("cannot store the clock");
+  game.reset();
+  engine.reset();
+  earlierErrors += Errors::Count();
+}
+
+int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count() : 0); }
+
+void Session::Step() {
+  if (Application::QuitRequested()) return;
+  engine->Step(1.0f / static_cast<float>(options.FramesPerSecond));
+  ++frames;
+  if (ErrorCount() > kMostErrors) Fail("too many errors");
+}
+
+std::int64_t Session::FramesIn(double seconds) const { return RoundToInt64(seconds * options.FramesPerSecond); }
+
+void Session::Wait(double seconds) {
+  for (std::int64_t left = FramesIn(seconds); left > 0; --left) Step();
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, double seconds, double interval) {
+  const std::int64_t stride = std::max<std::int64_t>(FramesIn(interval), 1);
+  for (std::int64_t frame = 0; frame < FramesIn(seconds); ++frame) {
+    if (frame % stride == 0 && condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+void Session::GoAway(double minutes) {
+  Application::SetInBackground(true);
+  Time::SimulateUtc(Time::UtcNow() + TimeSpan::FromMinutes(minutes));
+  Application::SetInBackground(false);
+  Step();
+}
+
+}  // namespace playtest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "playtest/Gestures.h"
+#include "playtest/Options.h"
+
+namespace engine {
+class Engine;
+}
+namespace skarn {
+class Game;
+}
+
+namespace playtest {
+
+// The game running with no window, on simulated clocks. The device clock goes on from where the last session on
+// the same data folder ended.
+class Session {
+ public:
+  explicit Session(Options options);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+
+  void Start();
+  void Close();  // as closing the window does, so the game saves
+
+  // One frame; nothing once the game has quit. Fails when errors keep coming, as they would bury the first.
+  void Step();
+  void Wait(double seconds);
+  // Steps until the condition holds, asking every `interval` seconds. False when the time runs out first.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds, double interval = 0);
+  void GoAway(double minutes);
+
+  Gestures& Player() { return gestures; }
+  std::int64_t Frames() const { return frames; }
+  double Seconds() const { return static_cast<double>(frames) / options.FramesPerSecond; }
+  int ErrorCount() const;
+
+ private:
+  std::int64_t FramesIn(double seconds) const;
+
+  Options options;
+  bool ownsDataFolder = false;
+  Gestures gestures;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<skarn::Game> game;
+  std::int64_t frames = 0;
+  int earlierErrors = 0;  // of the engines that have ended
+};
+
+}  // namespace playtest
