@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/resource/Resources.h"
 #include "engine/resource/Templates.h"
+#include "engine/scene/Node.h"
 #include "engine/system/Application.h"
 #include "engine/system/Storage.h"
 
@@ -37,8 +38,7 @@ void StoreSave(const std::string& file) {
 
 }  // namespace
 
-Session::Session(Options given)
-    : options(std::move(given)), gestures([this] { Step(); }, options.FramesPerSecond) {
+Session::Session(Options given) : options(std::move(given)), gestures([this] { Step(); }, options.FramesPerSecond) {
   if (options.ResourceFolder.empty()) options.ResourceFolder = DefaultResourceFolder();
   if (!options.DataFolder.empty()) return;
   options.DataFolder = fs::temp_directory_path() / "skarnholt-playtest-XXXXXX";
