@@ -19,9 +19,13 @@ BakeContext::BakeContext(fs::path content, fs::path output, fs::path cache, bool
 
 std::vector<fs::path> BakeContext::Sources(const fs::path& folder, std::string_view extension) const {
   std::vector<fs::path> files;
-  if (!fs::is_directory(Content / folder)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(Content / folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+  std::vector<fs::path> roots = ExtraContent;
+  roots.push_back(Content);
+  for (const fs::path& root : roots) {
+    if (!fs::is_directory(root / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    }
   }
   std::sort(files.begin(), files.end());
   return files;

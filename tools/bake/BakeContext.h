@@ -19,8 +19,9 @@ class BakeContext {
   BakeContext(fs::path content, fs::path output, fs::path cache, bool keepGoing = false);
 
   const fs::path Content, Output;
-  const bool KeepGoing;   // errors are printed but do not fail the bake
-  std::set<int> TextIds;  // filled by the tables step for the later ones
+  const bool KeepGoing;                // errors are printed but do not fail the bake
+  std::vector<fs::path> ExtraContent;  // more folders of scenes, templates and animations, for the tests
+  std::set<int> TextIds;               // filled by the tables step for the later ones
 
   // Every file with that extension (".svg") below a folder of the content, sorted.
   std::vector<fs::path> Sources(const fs::path& folder, std::string_view extension) const;

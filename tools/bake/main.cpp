@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
   using namespace bake;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const bool keepGoing = std::erase(arguments, "--keep-going") > 0;
-  if (arguments.size() != 2) {
-    fmt::print(stderr, "usage: bake [--keep-going] CONTENT RESOURCES\n");
+  if (arguments.size() < 2) {
+    fmt::print(stderr, "usage: bake [--keep-going] CONTENT RESOURCES [EXTRA_CONTENT...]\n");
     return 2;
   }
   const fs::path output = fs::weakly_canonical(fs::absolute(arguments[1]));
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   BakeContext context(fs::weakly_canonical(fs::absolute(arguments[0])), output,
                       sharedCache ? fs::path(sharedCache) : output.parent_path().parent_path() / "bake-cache",
                       keepGoing);
+  for (std::size_t i = 2; i < arguments.size(); ++i) context.ExtraContent.push_back(fs::canonical(arguments[i]));
 
   for (const auto step : {BakeArt, BakeSounds, BakeTables, BakeTemplates, CheckTemplates}) {
     try {

@@ -58,11 +58,7 @@ Vec2 OnlyPlaceToTouch(Words words) {
   return place;
 }
 
-Vec2 MiddleOf(const Node& node) {
-  const std::optional<Rect> area = VisibleArea(node);
-  if (!area) Fail(node.Path() + " is no longer visible");
-  return area->Center();
-}
+Vec2 MiddleOf(const Node& visibleNode) { return VisibleArea(visibleNode).value().Center(); }
 
 void Until(Session& session, Words words) {
   if (!session.WaitUntil([&] { return FindVisible(words[0]); }, PatienceAt(words, 1))) RequireVisible(words[0]);
@@ -84,15 +80,17 @@ void Hold(Session& session, Words words) {
   session.Player().Hold(OnlyPlaceToTouch(words), seconds);
 }
 
-// The goal is chosen before the press and then followed, as it may be walking.
+// A goal in the world is followed, as it may be walking. On a widget the finger rests, so that no list is flung.
 void Drag(Session& session, Words words) {
   Gestures& player = session.Player();
   const Vec2 from = TakePlaceToTouch(words);
   if (const std::optional<Vec2> to = TakePoint(words)) return player.Drag(from, *to);
   const Ref<Node> goal = &RequireVisible(TakeWord(words));
+  const Vec2 to = MiddleOf(*goal);
   player.Press(from);
-  player.MoveTo(MiddleOf(*goal));
-  for (int frame = 0; frame < 3; ++frame) player.MoveTo(MiddleOf(*goal), 0);
+  player.MoveTo(to);
+  if (goal && VisibleArea(*goal) && !goal->HasBox()) player.MoveTo(MiddleOf(*goal), 0);
+  player.Rest(goal && goal->HasBox() ? Gestures::kSettleSeconds : 0);
   player.Release();
 }
 

@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr float kTapSeconds = 0.06f;
-constexpr float kSettleSeconds = 0.4f;
 constexpr float kLongestStroke = 0.7f;  // of a list's length
 constexpr float kInViewSlack = 2;
 

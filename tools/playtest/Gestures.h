@@ -13,10 +13,13 @@ namespace playtest {
 // that it takes. Places are in screen space.
 class Gestures {
  public:
+  static constexpr float kSettleSeconds = 0.4f;  // a list that is held still this long does not coast
+
   Gestures(engine::Action stepFrame, int framesPerSecond);
 
   void Press(engine::Vec2 place);
   void MoveTo(engine::Vec2 place, float seconds = 0.3f);  // in a straight line
+  void Rest(float seconds);                               // at least one frame
   void Release();
 
   void Tap(engine::Vec2 place);
@@ -29,7 +32,6 @@ class Gestures {
   void ScrollTo(const engine::Node& row);
 
  private:
-  void Rest(float seconds);
   int FramesIn(float seconds) const;
 
   engine::Action stepFrame;

@@ -79,7 +79,8 @@ std::optional<Rect> SeenPart(const Node& node, Rect world) {
   const bool isHosted = host && (node.HasBox() || !host->GetCamera());
   const std::vector<Camera*> cameras = isHosted ? std::vector{host->GetCamera()} : Camera::All();
   for (const Camera* camera : cameras) {
-    if (camera && !(camera->IsActiveAndEnabled() && camera->Sees(node.Layer, node.Position().z))) continue;
+    if (camera && !camera->IsActiveAndEnabled()) continue;
+    if (!isHosted && !camera->Sees(node.Layer, node.Position().z)) continue;
     const Rect viewport = camera ? camera->Viewport : Rect{Vec2(0), Vec2(1)};
     const Rect area = OnScreen(world, camera).Intersection({viewport.Min * kScreenSize, viewport.Max * kScreenSize});
     if (HasArea(area)) return area;
@@ -93,7 +94,8 @@ bool Reaches(Vec2 point, const Node& node) {
     return collider && collider->Owner().IsUnder(node);
   }
   Node* touched = PickWidget(point);
-  const Node *taker = PointerRouter::PressTarget(touched), *wanted = PointerRouter::PressTarget(const_cast<Node*>(&node));
+  const Node *taker = PointerRouter::PressTarget(touched),
+             *wanted = PointerRouter::PressTarget(const_cast<Node*>(&node));
   if (wanted == &node) return taker == wanted;
   if (!touched) return !wanted && !node.GetInChildren<Control>();
   return touched->IsUnder(node) || (wanted ? taker == wanted : node.IsUnder(*touched));
@@ -109,7 +111,8 @@ std::string WithoutColorMarks(std::string text) {
 }
 
 std::string KindOf(const Node& node) {
-  if (const Button* button = node.Get<Button>()) return button->Enabled() && button->Interactable ? "button" : "button(off)";
+  if (const Button* button = node.Get<Button>())
+    return button->Enabled() && button->Interactable ? "button" : "button(off)";
   if (const Toggle* toggle = node.Get<Toggle>()) return toggle->IsOn() ? "toggle(on)" : "toggle(off)";
   if (const Slider* slider = node.Get<Slider>()) return slider->Interactable ? "slider" : "";
   if (node.Get<ScrollList>()) return "list";

@@ -85,7 +85,11 @@ void SoundSource::Resume() {
 
 bool SoundSource::IsPlaying() const { return state != State::Stopped && !isPaused && Clip == playing; }
 
-void SoundSource::Declare(Fields& fields) { FIELDS(Clip, Volume, Loop, Mute); }
+void SoundSource::Declare(Fields& fields) { FIELDS(Clip, Volume, Loop, Mute, PlayOnEnable); }
+
+void SoundSource::OnEnable() {
+  if (PlayOnEnable) Play();
+}
 
 void SoundSource::OnDisable() { Stop(); }
 

@@ -35,7 +35,7 @@ class SoundSource : public Component {
  public:
   SoundClip Clip;
   float Volume = 1;
-  bool Loop = false, Mute = false;
+  bool Loop = false, Mute = false, PlayOnEnable = false;
 
   void Play();
   void PlayDelayed(float seconds);  // counts as playing while it waits
@@ -47,6 +47,7 @@ class SoundSource : public Component {
   void Declare(Fields& fields) override;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

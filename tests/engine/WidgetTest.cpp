@@ -1,0 +1,266 @@
+#include <cmath>
+
+#include "engine/core/Errors.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/resource/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/WidgetPicker.h"
+#include "playtest/Gestures.h"
+#include "playtest/Sight.h"
+#include "support/ContentTest.h"
+
+namespace engine {
+namespace {
+
+constexpr char kScene[] = R"(
+Scene:
+  children:
+    Screen:
+      Canvas: {Camera: Eye}
+      Raycaster: {}
+      children:
+        Panel:
+          size: [200, 100]
+          at: [0, 200]
+          Image: {}
+          PointerTrigger: {}
+          children:
+            Ok: {size: [60, 40], Image: {}, Button: {}, PointerTrigger: {}}
+        Volume:
+          size: [100, 20]
+          at: [0, 110]
+          Slider: {Max: 10, Fill: Fill, Interactable: true}
+          children:
+            Fill: {stretch: 0}
+        List:
+          size: [200, 150]
+          Clipper: {}
+          ScrollList: {Content: Rows}
+          children:
+            Rows:
+              size: [200, 0]
+              anchor: top
+              pivot: top
+              Layout: {FitToContent: true}
+              children:
+                Row$(i): {each: {i: 20}, size: [200, 50], Image: {}, Button: {}, PointerTrigger: {}}
+        Grid:
+          size: [100, 0]
+          at: [0, -200]
+          Layout: {Direction: Grid, Columns: 2, Spacing: [4, 2], Padding: 5, Align: TopLeft, FitToContent: true}
+          children:
+            Cell$(i): {each: {i: 3}, size: [20, 10]}
+    Popup:
+      active: false
+      Canvas: {ReferenceSize: [180, 320]}
+      Raycaster: {}
+      children:
+        Dimmer: {stretch: 0, Image: {Color: "#00000000", Touchable: true}}
+    Eye: {at: [0, 30, -10], Camera: {HalfHeight: 30}}
+    Beast: {at: [0, 48.75], CircleCollider: {Radius: 2}}
+    Crate: {at: [10, 0], BoxCollider: {Size: 2}}
+)";
+
+class WidgetTest : public ContentTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Bake(kScene), std::vector<std::string>());
+    scene = &Scenes::LoadNow("Scene");
+    Step();
+  }
+
+  Node& At(std::string_view name) { return *scene->FindDescendant(name); }
+  Vec2 Middle(std::string_view name) { return playtest::UnclippedArea(At(name)).Center(); }
+  std::string TakeLog() { return std::exchange(log, {}); }
+  auto Note(std::string entry) {
+    return [this, entry](auto&&...) { log += entry + " "; };
+  }
+  void Listen(const std::string& name) {
+    PointerTrigger& trigger = At(name).Require<PointerTrigger>();
+    trigger.OnEnter.Add(Note(name + ".enter"));
+    trigger.OnDown.Add(Note(name + ".down"));
+    trigger.OnUp.Add(Note(name + ".up"));
+    trigger.OnExit.Add(Note(name + ".exit"));
+    if (Button* button = At(name).Get<Button>()) button->OnClick.Add(Note(name + ".click"));
+  }
+
+  Ref<Node> scene;
+  std::string log;
+  playtest::Gestures finger{[this] { Step(); }, 60};
+};
+
+TEST_F(WidgetTest, CanvasFillsItsCameraAtOnce) {
+  At("Popup").SetActive(true);
+  EXPECT_EQ(At("Dimmer").WorldRect(), (Rect{{0, 0}, {540, 960}}));
+  At("Popup").Require<Canvas>().SetCamera(At("Eye").Get<Camera>());
+  EXPECT_EQ(At("Dimmer").WorldRect(), (Rect{{-16.875f, 0}, {16.875f, 60}}));
+  EXPECT_EQ(At("Dimmer").Position().z, 10);
+}
+
+TEST_F(WidgetTest, OneTouchReachesColliderAndWidgetsInOrder) {
+  Listen("Ok");
+  Listen("Panel");
+  Collider& beast = At("Beast").Require<Collider>();
+  beast.OnPress.Add(Note("press"));
+  beast.OnRelease.Add(Note("release"));
+
+  Input::FeedMove(Middle("Ok"));
+  Step();
+  EXPECT_EQ(TakeLog(), "") << "a finger does not hover";
+
+  Input::FeedPress(Middle("Ok"));
+  Input::FeedRelease(Middle("Ok"));
+  Step();
+  EXPECT_EQ(TakeLog(), "press Ok.enter Panel.enter Ok.down ");
+  beast.SetEnabled(false);
+  Step();
+  EXPECT_EQ(TakeLog(), "Ok.up Ok.click release Ok.exit Panel.exit ");
+
+  finger.Drag(Middle("Ok"), Middle("Ok") + Vec2(100, 0));
+  EXPECT_EQ(TakeLog(), "Ok.enter Panel.enter Ok.down Ok.exit Ok.up Panel.exit ");
+  EXPECT_EQ(At("Ok").LocalScale(), Vec3(1));
+}
+
+TEST_F(WidgetTest, DisabledButtonBlocksAndStillHearsThePointer) {
+  Listen("Ok");
+  At("Panel").Require<PointerTrigger>().OnClick.Add(Note("Panel.click"));
+  At("Ok").Require<Button>().SetEnabled(false);
+  finger.Tap(Middle("Ok"));
+  EXPECT_EQ(TakeLog(), "Ok.enter Ok.down Ok.up Ok.exit ");
+  At("Ok").Require<PointerTrigger>().SetEnabled(false);
+  finger.Tap(Middle("Ok"));
+  EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(WidgetTest, TouchSurvivesAFailingListenerAndTheEndOfItsWidget) {
+  Listen("Panel");
+  At("Ok").Require<PointerTrigger>().OnDown.Add([this](const PointerEvent&) {
+    At("Ok").Destroy();
+    Fail("on purpose");
+  });
+  finger.Tap(Middle("Ok"));
+  EXPECT_EQ(TakeLog(), "Panel.enter Panel.exit ");
+  EXPECT_EQ(TakeErrors(), 1);
+}
+
+TEST_F(WidgetTest, PickingHeedsClippersOverlaysAndRaycasters) {
+  EXPECT_EQ(PickWidget(Middle("Row2")), &At("Row2"));
+  EXPECT_EQ(PickWidget(Middle("Row3")), nullptr);
+  At("Popup").SetActive(true);
+  EXPECT_EQ(PickWidget(Middle("Ok")), &At("Dimmer"));
+  EXPECT_THROW(playtest::RequireTouchable("Panel/Ok"), std::runtime_error);
+  At("Popup").Require<Raycaster>().SetEnabled(false);
+  EXPECT_EQ(PickWidget(Middle("Ok")), &At("Ok"));
+  At("Eye").SetActive(false);
+  EXPECT_EQ(PickWidget(Middle("Ok")), nullptr);
+}
+
+TEST_F(WidgetTest, DraggingAListCancelsTheClickButATremorDoesNot) {
+  Listen("Row1");
+  finger.Drag(Middle("Row1"), Middle("Row1") + Vec2(0, 4));
+  EXPECT_EQ(TakeLog(), "Row1.enter Row1.down Row1.up Row1.click Row1.exit ");
+  finger.Drag(Middle("Row1"), Middle("Row1") + Vec2(0, 60));
+  EXPECT_EQ(TakeLog(), "Row1.enter Row1.down Row1.up Row1.exit ");
+  EXPECT_LT(At("List").Require<ScrollList>().NormalizedPosition(), 0.98f);
+}
+
+TEST_F(WidgetTest, ListCoastsAndComesToRestWithinItsEnds) {
+  ScrollList& list = At("List").Require<ScrollList>();
+  const auto fling = [&](float way) {
+    finger.Press(Middle("List"));
+    finger.MoveTo(Middle("List") + Vec2(0, way), 0.1f);
+    finger.Release();
+    const float released = At("Rows").AnchoredPosition().y;
+    Run(4);
+    EXPECT_FALSE(list.IsMoving());
+    return At("Rows").AnchoredPosition().y - released;
+  };
+  fling(-100);
+  EXPECT_NEAR(At("Rows").AnchoredPosition().y, 0, 0.01);
+  EXPECT_GT(fling(100), 100);
+
+  list.ScrollTo(At("Row10"));
+  EXPECT_NEAR(Middle("Row10").y, Middle("List").y, 0.01);
+  list.SetNormalizedPosition(0);
+  for (int row = 2; row < 20; ++row) At("Rows").Children()[row]->SetActive(false);
+  Step(2);
+  EXPECT_NEAR(At("Rows").AnchoredPosition().y, 0, 0.01) << "a short list stays at the top";
+}
+
+TEST_F(WidgetTest, GridFollowsItsChildren) {
+  EXPECT_EQ(At("Grid").Size(), Vec2(100, 32));
+  EXPECT_EQ(At("Cell1").LocalPosition(), Vec3(-11, 6, 0));
+  EXPECT_EQ(At("Cell2").LocalPosition(), Vec3(-35, -6, 0));
+  At("Cell0").SetActive(false);
+  Step();
+  EXPECT_EQ(At("Grid").Size(), Vec2(100, 20));
+  EXPECT_EQ(At("Cell2").LocalPosition(), Vec3(-11, 0, 0));
+}
+
+TEST_F(WidgetTest, FittedLabelPushesTheRowsBelowInTheSameFrame) {
+  Label& label = At("Row0").Add<Label>();
+  label.Style.Wrap = true;
+  label.Text = "One\nTwo\nThree\nFour\nFive";
+  At("Row0").Add<SizeFitter>();
+  Step();
+  EXPECT_GT(At("Row0").Size().y, 5 * label.Style.FontSize);
+  EXPECT_NEAR(At("Row1").WorldRect().Max.y, At("Row0").WorldRect().Min.y, 0.001);
+}
+
+TEST_F(WidgetTest, SliderFollowsTheFingerAndSurvivesNaN) {
+  Slider& slider = At("Volume").Require<Slider>();
+  finger.Tap(Middle("Volume"));
+  EXPECT_NEAR(slider.GetValue(), 5, 0.01);
+  finger.Drag(Middle("Volume"), Middle("Volume") + Vec2(200, 50));
+  EXPECT_EQ(At("Fill").Size().x, 100);
+  slider.SetValue(NAN);
+  EXPECT_EQ(slider.GetValue(), 0);
+  for (const float max : {0.0f, NAN}) {
+    slider.Max = max;
+    slider.SetValue(3);
+    EXPECT_EQ(At("Fill").Size().x, 0);
+  }
+}
+
+TEST_F(WidgetTest, CollidersBeforeTheNearPlaneTakeNoTouchButKeepTheirBounds) {
+  Collider& beast = At("Beast").Require<Collider>();
+  At("Crate").SetPosition({0, 48.75f, -1});
+  EXPECT_EQ(Collider::UnderPointer(Middle("Ok")), At("Crate").Get<Collider>());
+  At("Eye").Require<Camera>().Near = 9.5f;
+  EXPECT_EQ(Collider::UnderPointer(Middle("Ok")), &beast);
+  beast.SetEnabled(false);
+  At("Beast").SetLocalScale({-2, 2, 1});
+  EXPECT_EQ(Collider::UnderPointer(Middle("Ok")), nullptr);
+  EXPECT_EQ(beast.Bounds(), Rect::Around({0, 48.75f}, Vec2(8)));
+}
+
+TEST_F(WidgetTest, ContactIsSaidOncePerMeeting) {
+  At("Crate").Require<Collider>().OnContact.Add(Note("contact"));
+  const auto contactsAt = [&](Vec2 place) {
+    At("Beast").SetPosition({place, 0});
+    Step(3);
+    return TakeLog();
+  };
+  EXPECT_EQ(contactsAt({12.8f, 2.8f}), "") << "only the bounds overlap";
+  EXPECT_EQ(contactsAt({12.8f, 0}), "contact ");
+  EXPECT_EQ(contactsAt({10, 0}), "");
+  At("Beast").SetActive(false);
+  At("Beast").SetActive(true);
+  EXPECT_EQ(contactsAt({10, 0}), "contact ") << "a pooled object comes back as a new one";
+}
+
+TEST_F(WidgetTest, ShortestKeyStrokeIsSeen) {
+  Input::FeedKey(Key::Escape, true);
+  Input::FeedKey(Key::Escape, false);
+  Step();
+  EXPECT_TRUE(Input::KeyPressed(Key::Escape));
+  Step();
+  EXPECT_TRUE(Input::KeyReleased(Key::Escape));
+}
+
+}  // namespace
+}  // namespace engine
