@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string_view>
-
-#include "app/Prelude.h"
+#include "app/sound/SoundSystem.h"
 #include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
 
 // What nearly every piece of the lobby and the menus reaches for, without the weight of the hubs' headers.
 namespace skarn {
@@ -15,7 +12,6 @@ class SubScene_Lobby;
 LobbyRuler& Ruler();
 SubScene_Lobby& LobbyScene();
 
-void PlayUISound(std::string_view name);
 bool IsGamePaused();
 
 // A screen point, or the pointer, as the lobby's camera sees it.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "actors/PawnState.h"
+#include "actors/pawn/PawnState.h"
 #include "app/events/Broadcaster.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"

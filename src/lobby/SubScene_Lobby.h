@@ -64,6 +64,7 @@ class SubScene_Lobby : public SubScene {
   bool IsInLobbyFence(Vec2 pos) const { return LobbyFence.Contains(pos); }
   bool IsOutsideCreator(Vec2 pos) const;
   Vec2 GetRandomPosInsideFence(float margin) const;
+  Vec2 FarthestFenceCorner() const;  // from the creator: where a beast goes when no point can be drawn
   int GetGridXFromPos(float x) const;
   int GetGridYFromPos(float y) const;
   Vec2 GetLobbyPosByGrid(int x, int y) const;

@@ -6,10 +6,12 @@
 
 namespace skarn {
 
+enum class eNoTouchRequestor;
+
 // Follows the finger during a drag and shows a warning mark where the drag cannot land.
 class UINoneTouchGuide : public Component {
  public:
-  enum class Requestor { Beast, SpiritIcon, Creator, Equip };
+  using Requestor = eNoTouchRequestor;
 
   Ref<Node> Guide;
 

@@ -1,0 +1,8 @@
+#include "engine/scene/Fields.h"
+#include "lobby/SubScene_Lobby.h"
+
+namespace skarn {
+
+void SubScene_Lobby::DeclareEquipment(Fields&) {}
+
+}  // namespace skarn
