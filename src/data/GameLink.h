@@ -38,7 +38,7 @@ struct CloudChoice {
 };
 
 // All that the data asks of the running game, so that it can be tested without one.
-// A call about a part of the world that is not loaded does nothing.
+// Icons, gauges and loot are left alone while the world is not loaded.
 class GameLink {
  public:
   static GameLink& Current();

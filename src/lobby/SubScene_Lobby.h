@@ -42,6 +42,7 @@ class UIEquipSetSlot;
 
 class UIBeastInfoWindow;
 class UIOptionWindow;
+class UIWindowForCloud;
 
 struct RoleColor {
   eBeastRole Role = eBeastRole::Tank;
@@ -116,6 +117,7 @@ class SubScene_Lobby : public SubScene {
   // Rewards, the shop and the other windows.
   Ref<UIOptionWindow> OptionWindow;
   Ref<UIBeastInfoWindow> BeastInfo;
+  Ref<UIWindowForCloud> CloudCheckWindow;
   Ref<PointerTrigger> GSLeaderBoard, GSAchievement;
   Ref<UIAnimationEvent> GSLeaderBoardEvent, GSAchievementEvent;
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/Prelude.h"
+#include <optional>
+#include <vector>
+
+#include "data/Kinds.h"
 
 namespace skarn {
 
@@ -9,6 +12,8 @@ class UILevelInvent {
  public:
   void Initialize();
   void ReloadInfo();
+  // A weighted draw among the inventions that are not listed.
+  std::optional<eInvent> SelectRandomInventItem(const std::vector<eInvent>& exceptList);
 };
 
 }  // namespace skarn

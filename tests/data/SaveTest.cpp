@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "data/DataTest.h"
+#include "data/cloud/CloudService.h"
+#include "data/device/PhoneInfo.h"
+#include "data/player/LoadingPopups.h"
+#include "data/save/SaveStore.h"
+#include "engine/core/Time.h"
+#include "engine/system/Application.h"
+#include "engine/system/Storage.h"
+
+namespace skarn {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class Save : public DataTest {
+ protected:
+  static Json Record() { return Json::parse(Player::SaveRecordJson()); }
+  static std::optional<std::string> Stored() { return Preferences::Get(Player::SAVE_KEY); }
+  static std::string SetAsideKey(int number) { return SaveStore::kSetAsidePrefix + std::to_string(number); }
+
+  static BeastDataPtr NewBeast(int grade) {
+    return std::make_shared<BeastData>(BeastIDOfGrade(grade), ++Player::SerialBeast, grade % 2 == 0, 0.1f * float(grade));
+  }
+
+  void StartFrom(const std::string& stored, bool hasBuildInfo = true) {
+    ASSERT_TRUE(Player::StorePlainSave(stored));
+    Start(hasBuildInfo);
+  }
+
+  void StartFromVersion(int version, bool hasBuildInfo = true) {
+    Json record = Record();
+    record["SaveFileVersion"] = version;
+    StartFrom(record.dump(), hasBuildInfo);
+  }
+};
+
+// Changes every value of a new player's record to another that is just as playable.
+void Vary(Json& value, int& counter) {
+  if (value.is_structured()) {
+    for (Json& member : value) Vary(member, counter);
+  } else if (value.is_boolean()) {
+    value = !value.get<bool>();
+  } else if (value.is_number_float()) {
+    value = ++counter;
+  } else if (value.is_number()) {
+    value = value.get<int>() + 1 + ++counter % 7;
+  } else if (value.get<std::string>().find(':') != std::string::npos) {
+    value = std::to_string(1900 + ++counter) + "-02-28 23:59:58";
+  }
+}
+
+TEST_F(Save, EveryMemberComesBackAsItWasWritten) {
+  EXPECT_FALSE(Stored());
+  Json record = Record();
+  ASSERT_EQ(record.size(), 58u);
+  const Json levels = record["Beast_BeastFirmLevel"];
+  int counter = 0;
+  Vary(record, counter);
+  record["Beast_BeastFirmLevel"] = levels;
+  record["Property_Tutorial"] = 2000;
+  record["Property_Candy"] = 9'007'199'254'740'993;  // a double cannot hold these two
+  record["Beast_SummonCount"] = UINT64_MAX;
+  record["Property_Gold"] = 1.2345678901234567e40;
+  record["Property_PurchasedPackage"] = {"a \"quoted\"\n에그"};
+  record["Score_AccountLevelUpQueue"] = {4, 2, 3};
+  record["Equip_EquipList"] = {{{"ID", 1910101}, {"Level", 7}, {"Place", 999}}};
+
+  StartFrom(record.dump());
+  EXPECT_TRUE(Player::IsLoadProcessFinished);
+  EXPECT_FALSE(Stored()->starts_with('{')) << "loading stores it again, enciphered";
+  Start();
+  EXPECT_EQ(Json::diff(record, Record()), Json::array());
+}
+
+TEST_F(Save, BeastsOnTheirWayBackLoadIntoTheLobby) {
+  Player::BeastInLobby = {NewBeast(1)};
+  Player::BeastEscQueue = {NewBeast(2)};
+  Player::BeastEscQueue[0]->SetGrid(3, 4);
+  Player::BeastSlots.Add(4, NewBeast(3));
+  Player::BeastInLobby[0]->SetStamina(NAN);
+  Player::SetBeastDiscovery(BeastIDOfGrade(3));
+  Player::SetStartCoolTime(eCoolTime::BattleAssistD, true);
+  Start();
+  ASSERT_EQ(Player::BeastInLobby.size(), 2u);
+  EXPECT_TRUE(Player::BeastEscQueue.empty());
+  EXPECT_EQ(Player::BeastInLobby[1]->GridY, 4);
+  EXPECT_TRUE(Player::BeastInLobby[1]->IsLock);
+  EXPECT_EQ(Player::BeastSlots[4]->Stamina(), 0.1f * 3);
+  EXPECT_EQ(Player::BeastKnownMaxID, BeastIDOfGrade(3));
+  EXPECT_FALSE(Player::IsUnderCoolTime(eCoolTime::BattleAssistD));
+}
+
+TEST_F(Save, TheFirstLayerAloneLoadsWithDefaults) {
+  Player::LobbyFuncLevel[eLobbyStatus::CreatorUpgrade].SetValue(1);
+  Json record = Record();
+  record.erase(record.find("Equip_IsStartCook"), record.end());
+  ASSERT_EQ(record.size(), 45u);
+  record.erase("Lobby_ActiveAutoUnion");
+  Player::ActiveCreatorUpgrade = true;
+  const Json expected = Record();
+  StartFrom(record.dump());
+  EXPECT_EQ(Record(), expected);
+}
+
+TEST_F(Save, TheRepairMendsLevelsAndEquipment) {
+  Player::LobbyFuncLevel[eLobbyStatus::Space].SetValue(9999);
+  Player::LobbyFuncLevel[eLobbyStatus::OverClock].SetValue(99);
+  Player::BattleFuncLevel[eBattleItem::CandyCriChance].SetValue(-1);
+  for (const auto& [id, level, place] : {std::tuple{1910101, 45, 1}, {1910101, 2, 1}, {1910101, 3, 1}, {5, 9, 4}, {5, 9, 4}, {5, 9, 1}}) {
+    Player::EquipList.push_back(std::make_shared<EquipData>(id, level, place));
+  }
+  StartFrom(Record().dump());
+  EXPECT_TRUE(DB().IsLobbyStatusMaxLevel(eLobbyStatus::Space));
+  EXPECT_TRUE(DB().IsBattleItemMaxLevel(eBattleItem::CandyCriChance));
+  EXPECT_EQ(Player::LobbyFuncLevel[eLobbyStatus::OverClock].Value(), 99);
+  EXPECT_EQ(Record()["Equip_EquipList"].dump(), R"([{"ID":1910101,"Level":30,"Place":1},{"ID":1930101,"Level":1,"Place":4}])");
+  EXPECT_EQ(Player::EquipLootCount.Value(), 1u);
+}
+
+TEST_F(Save, ABossThatWasOnlyReachedIsNotMarkedBeaten) {
+  for (const auto& [reached, ending, beaten] : {std::tuple{400, -1, 2}, {401, -1, 3}, {2000, -1, 10}, {2000, 1, 11}}) {
+    Player::MaxClearStage.SetValue(reached);
+    Player::ClearAllStage = ending;
+    StartFrom(Record().dump());
+    EXPECT_EQ(std::count_if(Player::BossClearInfos.begin(), Player::BossClearInfos.end(), [](BossClear boss) { return boss.IsClear; }), beaten);
+  }
+}
+
+TEST_F(Save, AnythingThatWouldIndexOutOfRangeIsUnloadable) {
+  Player::BeastInLobby = {NewBeast(1)};
+  Player::EquipList = {std::make_shared<EquipData>(1910101, 1, 1)};
+  const Json good = Record();
+  ASSERT_TRUE(SaveStore::Open(good.dump()));
+  for (const auto& [path, value] : std::vector<std::pair<std::string, Json>>{
+           {"/Beast_BeastLobby/0/ID", 7}, {"/Beast_BeastSlots/5", good["Beast_BeastLobby"][0]},
+           {"/Beast_BeastFirmLevel/1000010", 2501}, {"/Beast_BeastFirmLevel/1000012", 1},
+           {"/Beast_BeastFirmKnown/1000990", true}, {"/Score_NewBeastQueue/0", 7}, {"/Score_CurrentStage", 0},
+           {"/Score_MaxClearStage", 2001}, {"/Score_AccountLevel", 0}, {"/Score_AccountLevelUpQueue/0", 100000},
+           {"/Quest_Level/Stage", 100000}, {"/Invent_Level/AddAtk/Level", -1}, {"/Invent_Level/AddAtk/Type", "Sloth"},
+           {"/Equip_EquipList/0/Place", 21}, {"/Equip_UnlockInventSlotCount", 21}, {"/Property_Tutorial", 300},
+           {"/Property_BuyGoodsCountMeatGold", 0}, {"/Lobby_CreatorStack", 1ll << 31}, {"/Property_Meat", 1.5},
+           {"/Property_Gold", true}, {"/Time_SavedTime", "2030-02-30 00:00:00"}, {"/Lobby_FuncLevel", Json::object()}}) {
+    Json bad = good;
+    bad[Json::json_pointer(path)] = value;
+    EXPECT_FALSE(SaveStore::Open(bad.dump())) << path;
+  }
+}
+
+TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
+  Player::Meat.SetValue(777);
+  Player::SaveData(true);
+  const std::string cut = Stored()->substr(0, 1000);
+  Player::Meat.SetValue(1);
+  Player::CurrentStage.SetValue(5000);
+  Player::SaveData(true);  // spoilt, so it must not become the good copy
+
+  int number = 0;
+  for (const std::string& damaged : {*Stored(), cut, std::string(), std::string("{}")}) {
+    StartFrom(damaged);
+    EXPECT_EQ(Player::Meat.Value(), 777);
+    EXPECT_EQ(Preferences::Get(SetAsideKey(++number)), damaged);
+    EXPECT_FALSE(Player::IsLoadProcessFinished);
+    EXPECT_EQ(link.Notices.at(0).Content, PlayerText(71000002));
+    link.CloseNotice();
+    EXPECT_TRUE(Player::IsLoadProcessFinished);
+  }
+}
+
+TEST_F(Save, WithNoGoodCopyANewGameBegins) {
+  Player::Meat.SetValue(777);
+  Json record = Record();
+  record.erase("SaveFileVersion");
+  StartFrom(record.dump());
+  Start();
+  EXPECT_EQ(Player::Meat.Value(), 5);
+  EXPECT_EQ(link.Notices.at(0).Content, PlayerText(71000003));
+  link.CloseNotice();
+  EXPECT_TRUE(Player::IsLoadProcessFinished);
+  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_EQ(Preferences::Get(SetAsideKey(1)), record.dump());
+  EXPECT_FALSE(Preferences::Has(SetAsideKey(2)));
+}
+
+TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {
+  Player::SaveData(true);
+  const auto before = Stored();
+  const std::string away = data.Path() + "-away";
+  std::filesystem::rename(data.Path(), away);
+  std::filesystem::create_symlink("/dev/null", data.Path());  // unlike a read-only folder, this stops any user
+  Player::Meat.SetValue(777);
+  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_EQ(link.Notices.size(), 1u);
+  std::filesystem::remove(data.Path());
+  std::filesystem::rename(away, data.Path());
+
+  EXPECT_EQ(Stored(), before);
+  EXPECT_TRUE(Player::SaveData(true));
+  Start();
+  EXPECT_EQ(Player::Meat.Value(), 777);
+}
+
+TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
+  Player::SaveData(true);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    while (saver == 0) {
+      Player::Meat.Add(1);
+      Player::SaveData(true);
+    }
+    usleep(2000 + 700 * round);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    ASSERT_TRUE(SaveStore::Open(Stored())) << round;
+  }
+}
+
+TEST_F(Save, GiftsWaitForTheirButtonAndHoldTheTitle) {
+  const DateTime savedAt = Player::LastSavedTime;
+  Time::SimulateUtc(savedAt + TimeSpan::FromHours(5));
+  StartFromVersion(1050);
+  ASSERT_EQ(link.Notices.size(), 3u);
+  EXPECT_TRUE(link.Notices[0].Title.ends_with("Ⅱ"));
+  EXPECT_EQ(Player::Candy.Value(), 0);
+  while (!link.Notices.empty()) {
+    EXPECT_FALSE(Player::IsLoadProcessFinished);
+    link.CloseNotice();
+  }
+  EXPECT_TRUE(Player::IsLoadProcessFinished);
+  Start();
+  EXPECT_EQ(Player::Candy.Value(), 15000);
+  EXPECT_EQ(Player::LastSavedTime, savedAt);
+
+  Player::EventReward190419([] {}, 0, true);
+  link.CloseNotice();
+  EXPECT_EQ(Player::Candy.Value(), 20000);
+}
+
+TEST_F(Save, OldRefundsArePaidOnceEvenWithoutBuildInfo) {
+  PhoneInfo::SetLanguage(eLang::FR);
+  Player::Gold.SetValue(2e14);
+  StartFromVersion(25, false);
+  EXPECT_EQ(Player::Candy.Value(), 300);
+  EXPECT_EQ(Player::Meat.Value(), 1505);
+  EXPECT_EQ(Player::Gold.Value(), 7865185000000);
+  EXPECT_EQ(Player::BeastInLobby.size(), 1u);
+  EXPECT_EQ(link.Notices.size(), 4u) << "the gifts, but no notice in a language that has none";
+
+  const Json paid = Record();
+  Start(false);
+  EXPECT_EQ(Record(), paid);
+  EXPECT_TRUE(link.Notices.empty());
+  StartFromVersion(9999);
+  EXPECT_EQ(Record()["SaveFileVersion"], 9999);
+}
+
+TEST_F(Save, LevelsBeyondAFormerPriceTableAddNoRefund) {
+  std::int64_t expected = 1000 + 3000 + 5000 + 4 * (10000 + 30000 + 50000 + 100000);
+  for (int level = 0; level <= 18; ++level) expected -= DB().CreatorUpgradeDic[level].Cost;
+  Player::LobbyFuncLevel[eLobbyStatus::CreatorUpgrade].SetValue(DB().LastLevel(eLobbyStatus::CreatorUpgrade));
+  StartFromVersion(1048);
+  EXPECT_EQ(Player::Candy.Value(), expected);
+  EXPECT_NE(link.Notices.at(0).Content.find(">Egg<"), std::string::npos);
+}
+
+class Cloud : public Save {
+ protected:
+  void SetUp() override {
+    Save::SetUp();
+    Player::Meat.SetValue(777);
+    Player::SaveData(true);
+    uploaded = Player::GetSaveDataMetaForCloud();
+    Player::Meat.SetValue(1);
+    Player::SaveData(true);
+    local = Stored();
+  }
+
+  void Download(const std::string& text) {
+    Player::SetDisableSave();
+    Player::LoadUserPropertyFromCloud(text);
+  }
+
+  std::string uploaded;
+  std::optional<std::string> local;
+};
+
+TEST_F(Cloud, TheServerCopyReplacesTheSaveAndEndsTheRun) {
+  Download(uploaded);
+  EXPECT_EQ(link.Choice.value().Server.Meat, 777);
+  EXPECT_EQ(link.Choice->Local.Meat, 1);
+  link.Choice->OnServer();
+  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_EQ(link.BackKeyHolds, 1);
+  link.CloseNotice();
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_EQ(Preferences::Get(Player::BACKUP_KEY), local);
+  Start();
+  EXPECT_EQ(Player::Meat.Value(), 777);
+}
+
+TEST_F(Cloud, TheLocalChoiceChangesNothing) {
+  Download(uploaded);
+  link.Choice.value().OnLocal();
+  EXPECT_EQ(Stored(), local);
+  EXPECT_EQ(link.Resumes, 1);
+  EXPECT_TRUE(Player::SaveData(true));
+}
+
+TEST_F(Cloud, ABadCopyIsRefusedAndSavingResumes) {
+  for (const auto& [name, value] : std::vector<std::pair<std::string, Json>>{
+           {"SaveData", SaveStore::Seal("{}")}, {"SaveData", ""}, {"Level", "high"}, {"Gold", "1,5"}, {"DateTime", "noon"}, {"Egg", 3}}) {
+    Json meta = Json::parse(uploaded);
+    meta[name] = value;
+    Download(meta.dump());
+    EXPECT_FALSE(link.Choice) << name;
+    EXPECT_EQ(link.Notices.at(0).Title, PlayerText(82000980));
+    link.CloseNotice();
+    EXPECT_FALSE(link.IsBlocked);
+    EXPECT_EQ(Stored(), local);
+    EXPECT_TRUE(Player::SaveData(false));
+  }
+}
+
+TEST_F(Cloud, TheServiceIsReadyOnlyOnceItsStoreReports) {
+  CloudService absent;
+  absent.Initialize();
+  EXPECT_TRUE(absent.IsInitProcess());
+  EXPECT_FALSE(absent.IsInitialize);
+
+  struct ReadyStore : CloudStore {
+    void Initialize(const Report& report) override { report(true); }
+  };
+  CloudService service;
+  service.SetStore(std::make_unique<ReadyStore>());
+  int reports = 0;
+  for (int i = 0; i < 2; ++i) service.Initialize([&](bool) { ++reports; });
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(service.IsInitialize);
+  EXPECT_FALSE(service.IsInitProcess());
+}
+
+}  // namespace
+}  // namespace skarn
