@@ -32,17 +32,32 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     Key First;
     int Count = 1;
   };
-  static constexpr Run kRuns[] = {
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_SPACE, Key::Space},
-      {SDLK_RETURN, Key::Enter},  {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
-      {SDLK_DELETE, Key::Delete}, {SDLK_INSERT, Key::Insert},  {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End},       {SDLK_PAGEUP, Key::PageUp},  {SDLK_PAGEDOWN, Key::PageDown},
-      {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
-      {SDLK_DOWN, Key::Down},     {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
-      {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},
-      {SDLK_RALT, Key::Alt},      {SDLK_PLUS, Key::Plus},      {SDLK_KP_PLUS, Key::Plus},
-      {SDLK_MINUS, Key::Minus},   {SDLK_KP_MINUS, Key::Minus}, {SDLK_F1, Key::F1, 12},
-      {SDLK_0, Key::Digit0, 10},  {SDLK_a, Key::A, 26}};
+  static constexpr Run kRuns[] = {{SDLK_ESCAPE, Key::Escape},
+                                  {SDLK_AC_BACK, Key::Escape},
+                                  {SDLK_SPACE, Key::Space},
+                                  {SDLK_RETURN, Key::Enter},
+                                  {SDLK_TAB, Key::Tab},
+                                  {SDLK_BACKSPACE, Key::Backspace},
+                                  {SDLK_DELETE, Key::Delete},
+                                  {SDLK_LEFTBRACKET, Key::LeftBracket},
+                                  {SDLK_RIGHTBRACKET, Key::RightBracket},
+                                  {SDLK_COMMA, Key::Comma},
+                                  {SDLK_PERIOD, Key::Period},
+                                  {SDLK_LEFT, Key::Left},
+                                  {SDLK_RIGHT, Key::Right},
+                                  {SDLK_UP, Key::Up},
+                                  {SDLK_DOWN, Key::Down},
+                                  {SDLK_LSHIFT, Key::Shift},
+                                  {SDLK_RSHIFT, Key::RightShift},
+                                  {SDLK_LCTRL, Key::Control},
+                                  {SDLK_LALT, Key::Alt},
+                                  {SDLK_PLUS, Key::Plus},
+                                  {SDLK_KP_PLUS, Key::Plus},
+                                  {SDLK_MINUS, Key::Minus},
+                                  {SDLK_KP_MINUS, Key::Minus},
+                                  {SDLK_F1, Key::F1, 12},
+                                  {SDLK_0, Key::Digit0, 10},
+                                  {SDLK_a, Key::A, 26}};
   for (const Run& run : kRuns) {
     if (code >= run.Code && code < run.Code + run.Count) return Key(int(run.First) + code - run.Code);
   }
