@@ -43,9 +43,11 @@ class ProjectilePlayer : public Component {
   const Broadcaster<>& OnFinish() const { return onFinishMIC.Broadcaster(); }
 
   void Declare(Fields& fields) override;
+  std::vector<std::string> Gaps() const override;
 
  private:
   void launch();
+  void stopShowing();
   void stop();
   void clear();
   float effectTailTime() const;

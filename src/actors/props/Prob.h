@@ -22,6 +22,7 @@ class Prob : public Component {
   Vec3 Position() const { return Owner().Position(); }
 
   void Declare(Fields& fields) override;
+  std::vector<std::string> Gaps() const override;
 };
 
 }  // namespace skarn

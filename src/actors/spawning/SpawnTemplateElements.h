@@ -20,6 +20,7 @@ class SpawnTemplateElements : public Component {
   const TemplateList& ProbZoneTemplates() const { return probZoneTemplates; }
 
   void Declare(Fields& fields) override;
+  std::vector<std::string> Gaps() const override;
 
  private:
   TemplateList troopLargeZoneTemplates, troopSmallZoneTemplates, probZoneTemplates;

@@ -36,6 +36,7 @@ class WreckSpawnZones : public Component {
   Vec3 GetSpawnPosition(eBattleZone zoneType, eSpawnArea wreckType) const;
 
   void Declare(Fields& fields) override;
+  std::vector<std::string> Gaps() const override;
 
  private:
   OrderedMap<eBattleZone, OrderedMap<eSpawnArea, SpawnArea>> SpawnAreaDic;

@@ -15,6 +15,8 @@ class BattleTroopGenerator {
   std::vector<Ref<Troop>> ReserveDestroyTroops;  // burst ones, which lie there until the stage changes
   int CurStageTotalTroopNum = 0;
 
+  static bool HasFlyTroops();  // on the current stage
+
   void Initialize();
   void PrepareTroops();
   void ListenToStageChangeEvent();

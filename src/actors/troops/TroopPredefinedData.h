@@ -17,6 +17,7 @@ class TroopPredefinedData : public Component {
   int OntTimeShootCount = 1;  // shots a volley, at least 1
 
   void Declare(Fields& fields) override;
+  std::vector<std::string> Gaps() const override;
 };
 
 }  // namespace skarn
