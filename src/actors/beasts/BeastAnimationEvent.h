@@ -28,6 +28,7 @@ class BeastAnimationEvent : public Component {
   void BeastWingFlap();
 
   void Declare(Fields& fields) override;
+  std::vector<std::string> Gaps() const override;
 
  private:
   Beast* findBeast();

@@ -7,7 +7,12 @@ namespace skarn {
 
 // Empty components by which code finds a part of a template.
 
-class PivotMarker : public Component {};      // the body of a wreck, troop or boss: what sinks or vanishes
+// The body of a wreck, troop or boss: what sinks or vanishes.
+class PivotMarker : public Component {
+ public:
+  std::vector<std::string> Gaps() const override;
+};
+
 class DebrisMarker : public Component {};     // the rubble; a troop's or a prop's node also has a SpriteView
 class FireSpawnMarker : public Component {};  // a muzzle
 class ShadowMarker : public Component {};     // a beast's shadow, which stays on the ground under a flyer
