@@ -6,6 +6,5 @@ int main() {
     const skarn::Game game;
     run();
   };
-  return engine::RunOnDesktop(
-      {.Title = "Skarnholt", .FolderName = "skarnholt", .Icon = "beasts/low/beast-01", .Host = host});
+  return engine::RunOnDesktop({.Title = "Skarnholt", .FolderName = "skarnholt", .Icon = "icon/window", .Host = host});
 }

@@ -135,7 +135,7 @@ class App : public Component {
   void loadGameData();
   void retryUnderBlocker(Action retry);
   void main();
-  void onBackKey();
+  void pollBackKey();
   void OnApplicationPause(bool isPaused);
 
   static inline Ref<App> instance;

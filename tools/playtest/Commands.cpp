@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/App.h"
 #include "data/UserProperty.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Errors.h"
@@ -138,6 +139,22 @@ void AwaitState(Session& session, const Words& words, double patience) {
   }
 }
 
+// Accepts the terms, dismisses what the loading of the save announces, and taps start.
+void Enter(Session& session, Words) {
+  constexpr const char* kWayIn[] = {
+      "AgreementKR/AcceptTerms", "AgreementKR/AcceptPrivacy", "AgreementKR/Agree", "AgreementEU/Agree", "Popup/Right",
+      "Scene_Title/Start"};
+  const auto isInWorld = [] { return skarn::App::Instance().CurrentScene == skarn::eScene::World; };
+  for (const double end = session.Seconds() + kDefaultPatience; !isInWorld();) {
+    if (session.Seconds() > end || Application::QuitRequested()) Fail("the world's curtain did not open");
+    for (const char* name : kWayIn) {
+      const Node* widget = isInWorld() ? nullptr : FindTouchable(name);
+      if (widget) session.Player().Tap(*TouchPoint(*widget));
+    }
+    session.WaitUntil(isInWorld, kSlowCheckInterval);
+  }
+}
+
 void ExpectQuit(Session&, Words) {
   if (!Application::QuitRequested()) Fail("the game is still running");
 }
@@ -153,6 +170,7 @@ constexpr std::size_t kAny = 99;
 
 // PLACE is a NODE, or X Y in the pixels of a screenshot.
 constexpr Command kCommands[] = {
+    {"enter", "", 0, 0, Enter},
     {"wait", "SECONDS", 1, 1, [](Session& session, Words words) { session.Wait(ToNumber(words[0])); }},
     {"until", "NODE [SECONDS]", 1, 2, Until},
     {"until-touchable", "NODE [SECONDS]", 1, 2, UntilTouchable},

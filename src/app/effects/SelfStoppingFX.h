@@ -20,6 +20,8 @@ class SelfStoppingFX : public Component {
   virtual void Stop() = 0;  // what is out lives on
   virtual void StopImmediatley() = 0;
 
+  std::vector<std::string> Gaps() const override;
+
  protected:
   float lifeTime() const;
 

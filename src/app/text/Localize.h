@@ -15,6 +15,7 @@ class Localize {
 
   static eLang Current() { return lang; }
   static bool IsEastAsian(eLang language);
+  static bool IsSystemKorean();  // the device's language, whatever the player chose
 
   static bool HasWord(int stringID);
   static const std::string& Word(int stringID);  // fails when the table lacks it

@@ -48,7 +48,7 @@ class UIStringController : public Component {
   void showWord();
   void showValue();
 
-  bool forceResetData = false, isInitialized = false;
+  bool forceResetData = false, isInitialized = false, isBottomMoved = false;
   CharStyleSet defaultSet;
   int stringID = kNoString;
   std::string originText;

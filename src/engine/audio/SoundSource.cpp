@@ -1,5 +1,6 @@
 #include "engine/audio/SoundSource.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -84,6 +85,10 @@ void SoundSource::Resume() {
 }
 
 bool SoundSource::IsPlaying() const { return state != State::Stopped && !isPaused && Clip == playing; }
+
+float SoundSource::PlayTime() const {
+  return state == State::Playing ? static_cast<float>(std::fmod(position, playing.Length())) : 0;
+}
 
 void SoundSource::Declare(Fields& fields) { FIELDS(Clip, Volume, Loop, Mute, PlayOnEnable); }
 

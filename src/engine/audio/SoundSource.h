@@ -43,6 +43,7 @@ class SoundSource : public Component {
   void Pause();
   void Resume();
   bool IsPlaying() const;
+  float PlayTime() const;  // seconds into the clip
 
   void Declare(Fields& fields) override;
 

@@ -14,6 +14,8 @@ class GetCountryISO : public Component {
 
   std::string CountryISOCode, CountryISOCodeByLocale, LangISOCode, CurrencyISOCode;
 
+  bool IsCountrySettled() const;  // there is a code to judge by, if only the unknown one
+
   void Declare(Fields& fields) override;
 
  private:

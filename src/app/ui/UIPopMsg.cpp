@@ -1,0 +1,152 @@
+#include "app/ui/UIPopMsg.h"
+
+#include <cmath>
+
+#include "app/App.h"
+#include "app/Layers.h"
+#include "app/resources/UIElements.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+#include "engine/text/WorldText.h"
+
+namespace skarn {
+
+namespace {
+
+constexpr int kFirstBatch = 30, kLaterBatch = 2;
+constexpr float kWorldUnitsPerSize = 1.7f, kOutlinePerUnit = 0.12f;
+constexpr float kGrowSeconds = 0.065f, kGrowRate = 10, kMostGrowth = 3, kShrinkSeconds = 0.09f, kHoldSeconds = 0.2f;
+constexpr float kFadeSpeed = 36;
+
+struct BattleForm {
+  int DroppedAbove;
+  Rgba Color;
+  float Size, MoveSpeed, LifeTime;
+  int HurriedAbove;
+  float HurriedLifeTime;
+};
+constexpr Rgba criColor{0.87f, 0.335f, 0.335f, 1}, skillColor = Rgba::Hex(0x4bbcc6);
+constexpr BattleForm kDamage{30, Rgba::White(), 0.75f, 1, 0.2f, 20, 0.1f};
+constexpr BattleForm kCritical{30, criColor, 1, 0.5f, 0.2f, 20, 0.1f};
+constexpr BattleForm kSkill{20, skillColor, 1, 1, 0.3f, 15, 0.2f};
+constexpr BattleForm kHeal{30, {0, 1, 0, 1}, 0.75f, 1, 0.2f, 20, 0.1f};
+
+void ShowNumber(UIService& ui, const BattleForm& form, float value, Vec2 at, bool isJittered) {
+  const int count = ui.PopMsg->ActiveCount();
+  if (count > form.DroppedAbove) return;
+  if (isJittered) {
+    at.x += (Random::Value() - 0.6f) * 1.8f;
+    at.y += Random::Value() * 1.5f + 1;
+  }
+  ui.ShowPopMsg(Localize::Unit(std::nearbyint(value)), form.Size, form.Color, at, ePopMsgMoveType::Up, kBattleLayer,
+                count > form.HurriedAbove ? form.HurriedLifeTime : form.LifeTime, form.MoveSpeed);
+}
+
+Routine ShowAndReturn(Ref<UIService> ui, Ref<UIPopupMsgElement> element, ePopMsgMoveType moveType) {
+  co_await element->TextShowEvent(moveType);
+  if (!ui->PopMsg->isBusy()) co_await ui->FadeOutWindow(element->Owner(), kFadeSpeed, false);
+  ui->PopMsg->PushPopMsg(*element);
+}
+
+float UnpausedDelta() { return App::Instance().IsPaused() ? 0 : Time::RealDelta(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(UIPopupMsgElement);
+
+void UIPopupMsgElement::Declare(Fields& fields) { FIELDS(MoveSpeed, LifeTime, PopText, ShadowText); }
+
+void UIPopupMsgElement::SetText(const std::string& text) { PopText->Text = ShadowText->Text = text; }
+void UIPopupMsgElement::SetActiveShadow(bool isShown) { ShadowText->Owner().SetActive(isShown); }
+void UIPopupMsgElement::SetLayer(int layer) { Owner().SetLayerOfTree(layer); }
+void UIPopupMsgElement::SetFontColor(Rgba color) { PopText->Color = color; }
+void UIPopupMsgElement::SetDisable() { Owner().SetActive(false); }
+
+void UIPopupMsgElement::SetFontSize(float size) {
+  for (WorldText* text : {PopText.Get(), ShadowText.Get()}) {
+    text->Style.FontSize = size * kWorldUnitsPerSize;
+    text->Style.Outline = text->Style.FontSize * kOutlinePerUnit;
+  }
+}
+
+Routine UIPopupMsgElement::TextShowEvent(ePopMsgMoveType moveType) {
+  Node& node = Owner();
+  const Vec3 restScale = node.LocalScale();
+  for (float elapsed = 0; elapsed < kGrowSeconds;) {
+    elapsed += UnpausedDelta();
+    node.SetLocalScale(restScale + std::min(elapsed * kGrowRate, kMostGrowth));
+    co_await NextFrame();
+  }
+  for (float elapsed = 0; elapsed < kShrinkSeconds;) {
+    elapsed += UnpausedDelta();
+    if (UnpausedDelta() > 0) node.SetLocalScale(Lerp(node.LocalScale(), restScale, elapsed / kShrinkSeconds));
+    co_await NextFrame();
+  }
+  node.SetLocalScale(restScale);
+  co_await WaitReal(kHoldSeconds);
+
+  if (moveType == ePopMsgMoveType::Stop) {
+    co_await WaitReal(LifeTime);
+    co_return;
+  }
+  const Vec3 velocity(0, moveType == ePopMsgMoveType::Up ? MoveSpeed : -MoveSpeed, 0);
+  for (float elapsed = 0; elapsed < LifeTime;) {
+    elapsed += UnpausedDelta();
+    node.SetLocalPosition(node.LocalPosition() + velocity * UnpausedDelta());
+    co_await NextFrame();
+  }
+}
+
+REGISTER_COMPONENT(UIPopMsg);
+
+void UIPopMsg::Initialize() {
+  Owner().SetActive(true);
+  msgPool = {kFirstBatch, kLaterBatch, [this] {
+               Node& copy = App::Instance().UIElements->PopMsgElement->Clone(&Owner());
+               copy.SetActive(false);
+               return Ref(&copy.Require<UIPopupMsgElement>());
+             }};
+}
+
+UIPopupMsgElement& UIPopMsg::ShowPopMsg(const std::string& spText) {
+  UIPopupMsgElement& element = *msgPool.Pop();
+  element.SetText(spText);
+  element.SetActiveShadow(ActiveCount() <= kCrowded);
+  element.Owner().SetActive(true);
+  return element;
+}
+
+void UIPopMsg::PushPopMsg(UIPopupMsgElement& target) {
+  target.SetDisable();
+  msgPool.Push(&target);
+}
+
+void UIService::ShowPopMsg(const std::string& msgText, float fontSize, Rgba fontColor, Vec2 popPos,
+                           ePopMsgMoveType moveType, int layer, float lifeTime, float moveSpeed) {
+  UIPopupMsgElement& element = PopMsg->ShowPopMsg(msgText);
+  element.SetFontSize(fontSize);
+  element.SetFontColor(fontColor);
+  element.Owner().SetPosition(Vec3(popPos, 0));
+  element.MoveSpeed = moveSpeed;
+  element.LifeTime = lifeTime;
+  element.SetLayer(layer);
+  const bool isCrowded = PopMsg->ActiveCount() > UIPopMsg::kCrowded;
+  StartRoutine(ShowAndReturn(this, &element, isCrowded ? ePopMsgMoveType::Stop : moveType));
+}
+
+void UIService::ShowDmgPopMsg(float damage, Vec3 hitPos) { ShowNumber(*this, kDamage, damage + 0.5f, hitPos, true); }
+
+void UIService::ShowCriDmgPopMsg(float damage, Vec3 hitPos) {
+  ShowNumber(*this, kCritical, damage + 0.5f, hitPos, true);
+}
+
+void UIService::ShowSkillDmgPopMsg(float damage, Vec3 hitPos) {
+  ShowNumber(*this, kSkill, damage + 0.5f, hitPos, true);
+}
+
+void UIService::ShowHealPopMsg(float healAmount, Vec3 hitPos) {
+  ShowNumber(*this, kHeal, std::max(healAmount, 1.0f), hitPos, false);
+}
+
+}  // namespace skarn

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "app/pools/ObjectPool.h"
+#include "app/ui/UIService.h"
+
+namespace engine {
+class WorldText;
+}
+
+namespace skarn {
+
+// One floating number.
+class UIPopupMsgElement : public Component {
+ public:
+  float MoveSpeed = 1, LifeTime = 1;
+  Ref<WorldText> PopText, ShadowText;
+
+  void SetText(const std::string& text);
+  void SetActiveShadow(bool isShown);
+  void SetLayer(int layer);
+  void SetFontSize(float size);  // 1 is a critical hit's
+  void SetFontColor(Rgba color);
+  void SetDisable();
+
+  // Pops in size, holds, then drifts for LifeTime; all on real time.
+  Routine TextShowEvent(ePopMsgMoveType moveType);
+
+  void Declare(Fields& fields) override;
+};
+
+// The pool of floating numbers.
+class UIPopMsg : public Component {
+ public:
+  static constexpr int kCrowded = 20, kBusy = 30;
+
+  void Initialize();
+  UIPopupMsgElement& ShowPopMsg(const std::string& spText);
+  void PushPopMsg(UIPopupMsgElement& target);
+  int ActiveCount() const { return msgPool.ActiveCount(); }
+  bool isBusy() const { return ActiveCount() > kBusy; }
+
+ private:
+  ObjectPool<Ref<UIPopupMsgElement>> msgPool;
+};
+
+}  // namespace skarn
