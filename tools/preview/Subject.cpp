@@ -94,7 +94,7 @@ Node& Stage(Engine& engine, const std::string& name, const Options& options) {
     animator->SetTrigger(options.Trigger);
     animator->SetBool(options.Flag, true);
   }
-  if (auto* effect = stage.Children().front()->Get<ParticleEffect>()) effect->Play();
+  if (auto* effect = stage.GetInChildren<ParticleEffect>()) effect->Play();
   engine.Step(0);
   Advance(engine, options.Start);
   return stage;
