@@ -17,7 +17,6 @@ namespace skarn {
 class BattleBeastGenerator;
 class BattleBeastScaler;
 class BattleBossGenerator;
-class BattleBuffInfos;
 class BattleLaneHandler;
 class BattleMapGenerator;
 class BattleProbGenerator;
@@ -49,6 +48,7 @@ class SupportFireHandler;
 class Troop;
 class TroopCoroutineProxy;
 class Wreck;
+struct BattleBuffInfos;
 struct RangeXInfo;
 struct RewardChance;
 struct WreckStatus;

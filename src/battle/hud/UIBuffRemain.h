@@ -19,7 +19,6 @@ class UIBuffRemain : public Component {
   Action OnComplete;
 
  protected:
-  void OnCreate() override;
   void showProgress(float share);
 
   bool isActive = false;

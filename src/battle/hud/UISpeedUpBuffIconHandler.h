@@ -29,6 +29,7 @@ class UISpeedUpBuffIconHandler : public Component {
 
  private:
   void setPath(eSpeedUpAcquirePath path, bool isOn);
+  void showBoosts();
 
   std::array<bool, 3> activeBuffState{};
 };

@@ -31,8 +31,10 @@ class StageChanger : public Component {
   Routine changeAfter(eStageChangeType type, float delay);
   Routine runCurtain(Action finishCurtainClose, Action finishCurtainOpen);
   void celebrateBossClear();
+  void OnDestroy() override { curtainRoutine.Stop(); }
 
   Broadcaster<eStageChangeType>::MIC onWholeWreckDeathMIC;
+  RoutineHandle curtainRoutine;
   BattleWreckGenerator* wreckGenerator = nullptr;
   BattleMapGenerator* mapGenerator = nullptr;
   const BattleBeastFinder* beastFinder = nullptr;

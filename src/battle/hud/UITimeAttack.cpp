@@ -1,0 +1,65 @@
+#include "battle/hud/UITimeAttack.h"
+
+#include "app/App.h"
+#include "app/ui/UIService.h"
+#include "battle/hud/UIStageSelector.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+
+namespace skarn {
+
+REGISTER_COMPONENT(UITimeAttack);
+
+namespace {
+
+constexpr int PER_HOUR = 3600;
+constexpr const char* MINUTE_FORMAT = "{0:D2}:{1:D2}";
+constexpr int kStartText = 91000020, kCancelText = 91000021, kFinishText = 91000022, kMinutesText = 90000013;
+
+void Toast(const std::string& text) { App::Instance().UI->ShowSplash(text); }
+
+}  // namespace
+
+void UITimeAttack::Declare(Fields& fields) { FIELDS(TimeAttackIconBtn, TimeAttackElapsedTime); }
+
+void UITimeAttack::OnCreate() {
+  TimeAttackIconBtn->OnClick.Add([this] { UIStageSelectorPopup::ShowPopupRecordHelp(activeMinStage, activeMaxStage); });
+  showRun(0, 0);
+}
+
+void UITimeAttack::showRun(std::int64_t minStage, std::int64_t maxStage) {
+  activeMinStage = minStage;
+  activeMaxStage = maxStage;
+  TimeAttackIconBtn->Owner().SetActive(IsRecording());
+  TimeAttackElapsedTime->Owner().SetActive(IsRecording());
+}
+
+void UITimeAttack::ShowRecordStartUI(std::int64_t minStage, std::int64_t maxStage) {
+  showRun(minStage, maxStage);
+  Toast(Format(Localize::Word(kStartText), minStage, maxStage));
+}
+
+void UITimeAttack::ShowRecordCancelUI() {
+  showRun(0, 0);
+  Toast(Localize::Word(kCancelText));
+}
+
+void UITimeAttack::ShowRecordFinishUI(std::int64_t minStage, std::int64_t maxStage, double seconds) {
+  showRun(0, 0);
+  const std::string minutes = Format("{0:0.00}", TimeSpan::FromSeconds(seconds).TotalMinutes());
+  Toast(Format(Localize::Word(kFinishText), minStage, maxStage, Format(Localize::Word(kMinutesText), minutes)));
+}
+
+void UITimeAttack::SetTimeAttackElapsedText(float elapsed) { TimeAttackElapsedTime->Text = ClockText(elapsed); }
+
+std::string UITimeAttack::ClockText(float seconds) {
+  const int whole = TruncateToInt(seconds);
+  const TimeSpan span = TimeSpan::FromSeconds(whole);
+  std::string text = Format(MINUTE_FORMAT, span.Minutes(), span.Seconds());
+  if (whole >= PER_HOUR) text = Format("{0:D2}:{1}", span.Hours(), text);
+  return span.Days() > 0 ? Format("{0}.{1}", span.Days(), text) : text;
+}
+
+}  // namespace skarn
