@@ -13,7 +13,7 @@ void FXElements::Declare(Fields& fields) {
   FIELDS(BuildingDamagedFX);
   FIELDS(WreckDamagedByBuildingTypeFX, WreckDamagedByRockTypeFX);
   FIELDS(BuildingSmallDeathFX);
-  FIELDS(WreckDeathLargeFX);
+  FIELDS(WreckDeathLargeFX, TownBreakFX);
   FIELDS(TroopShootLocusFX, Troop_GroundShootFX, Troop_FlyShootFX, Troop_Missile_ShootFX);
   FIELDS(TroopFlyingDeathFX, Troop_Missile_HitFX, TroopShootLocusBySpaceFX, TroopGroundShootBySpaceFX);
   FIELDS(TroopFlyShootBySpaceFX, TroopMissileShootBySpaceFX, TroopMissileHitBySpaceFX);

@@ -19,7 +19,7 @@ class FXElements : public Component {
   Ref<FXDeactiveSelf> BuildingDamagedFX;
   Ref<FXDeactiveSelf> WreckDamagedByBuildingTypeFX, WreckDamagedByRockTypeFX;
   Ref<FXDeactiveSelf> BuildingSmallDeathFX;
-  Ref<FXDeactiveSelf> WreckDeathLargeFX;
+  Ref<FXDeactiveSelf> WreckDeathLargeFX, TownBreakFX;
   Ref<FXDeactiveSelf> TroopShootLocusFX, Troop_GroundShootFX, Troop_FlyShootFX, Troop_Missile_ShootFX;
   Ref<FXDeactiveSelf> TroopFlyingDeathFX, Troop_Missile_HitFX, TroopShootLocusBySpaceFX, TroopGroundShootBySpaceFX;
   Ref<FXDeactiveSelf> TroopFlyShootBySpaceFX, TroopMissileShootBySpaceFX, TroopMissileHitBySpaceFX;

@@ -1,6 +1,7 @@
 #include "battle/map/BattleMapGenerator.h"
 
-#include "actors/bosses/BossStageFX.h"
+#include "actors/bosses/BossClearFXHandler.h"
+#include "actors/bosses/BossWarningFXHandler.h"
 #include "battle/GameHost.h"
 #include "battle/GameScreen.h"
 #include "battle/SubScene_Battle.h"

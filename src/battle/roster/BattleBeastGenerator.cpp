@@ -12,8 +12,8 @@
 #include "battle/camera/BattleCameraZoomInOut.h"
 #include "battle/roster/BattleLaneHandler.h"
 #include "battle/stage/StageChanger.h"
+#include "data/RandomPicks.h"
 #include "data/UserProperty.h"
-#include "engine/core/Random.h"
 #include "lobby/lanes/SlotMessages.h"
 
 namespace skarn {
@@ -21,6 +21,7 @@ namespace skarn {
 namespace {
 
 constexpr float kJoinDistanceBehind = 23;
+constexpr int kNearestLaneOrder = 20;  // beasts sort before the troops and behind the pickups
 constexpr float kEscapeCheckDelay = 0.5f;  // real seconds
 
 Vec3 ReferenceLanePos() { return GameHost::BattleLaneHandler()[BattleLaneHandler::kReferenceLane]; }
@@ -67,6 +68,7 @@ void BattleBeastGenerator::setArrangementByLanePosition(Beast& beast) {
   const LaneInfo& lane = laneHandler.RequestEmptyLane();
   beast.SetPositionByLane(getRelativeSpawnPos(lane, beast));
   beast.SetPlayStatusByLane(lane);
+  beast.Owner().Require<SortingGroup>().Order = kNearestLaneOrder - lane.LaneNumber;
   laneHandler.UpdateUsedLaneInfo(lane.LaneNumber, true);
 }
 
@@ -124,8 +126,7 @@ void BattleBeastGenerator::ListenToStageChangeEvent() {
   for (const auto& [slot, record] : UserProperty::BeastSlots) {
     if (!findBeastOf(*record)) createBeast(record, false).PlayStat.IsStandBy = true;
   }
-  const int count = static_cast<int>(generateBeasts.size());
-  for (Ref<Beast>& beast : generateBeasts) std::swap(beast, generateBeasts[Random::Range(0, count)]);
+  Sorter::RandomSort(generateBeasts);
 
   for (Beast* beast : generateBeasts) {
     if (beast->CurrentState() != ePawnState::Battle_Spawn) {

@@ -1,4 +1,4 @@
-#include "actors/bosses/BossStageFX.h"
+#include "actors/bosses/BossClearFXHandler.h"
 
 #include "actors/beasts/Beast.h"
 #include "actors/spawning/WreckSpawnZones.h"
@@ -17,25 +17,11 @@ REGISTER_COMPONENT(BossClearFXHandler);
 
 namespace {
 
-constexpr float kWarningDistance = 75;
 constexpr float kMusicFade = 1;
 
 const Beast* FrontBeast() { return GameHost::BattleBeastGenerator().Finder().FindMostRightSideBeast(); }
 
 }  // namespace
-
-void BossWarningFXHandler::Initialize() {
-  warningDetectPos = App::Instance().MapElements->WreckSpawnZones().BossArea->Position();
-  warningDetectPos.x -= kWarningDistance;
-}
-
-void BossWarningFXHandler::OnFrame() {
-  if (!isStartWarningFX || isPlayWarningFX) return;
-  const Beast* front = FrontBeast();
-  if (!front || front->Position().x <= warningDetectPos.x) return;
-  isPlayWarningFX = true;
-  GameHost::Battle().BossScreenWarning->Play();
-}
 
 void BossClearFXHandler::Declare(Fields& fields) { FIELDS(SkyFireWork, LandFireWorks); }
 
