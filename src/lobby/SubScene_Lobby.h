@@ -36,6 +36,11 @@ class UIUnlockEmphasis;
 class UIAutoCreator;
 class UIAutoUnion;
 class UIBeastTrash;
+class UILevelBattleItem;
+class UILevelCreateItem;
+class UILevelCreateItemCreatorUpgrade;
+class UILevelCreateItemOverClock;
+class UILevelInventBind;
 class UIMutantMachine;
 
 class UIEquipSetSlot;
@@ -106,6 +111,11 @@ class SubScene_Lobby : public SubScene {
   Ref<UIBeastCreatorSelectorTutorial> TutorialCreatorSelector;
 
   // Upgrades, automation and the floor's machines.
+  Ref<UILevelCreateItem> LevelCreateItemCandy;  // this row and the battle page's are samples to copy
+  Ref<UILevelCreateItemCreatorUpgrade> LevelCreateItemCreatorUpgrade;
+  Ref<UILevelCreateItemOverClock> LevelCreateItemOverclock;
+  Ref<UILevelBattleItem> LevelBattleItemCandy;
+  Ref<UILevelInventBind> LevelInventBind;
   Ref<UIAutoUnion> AutoUnion;
   Ref<UIAutoCreator> AutoCreator;
   Ref<UIBeastTrash> BeastTrash;

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "app/Prelude.h"
-#include "engine/scene/Component.h"
+#include "lobby/automation/UIAutoFunc.h"
 
 namespace skarn {
 
 // The switch that summons beasts by itself.
-class UIAutoCreator : public Component {
+class UIAutoCreator : public UIAutoFunc {
  public:
-  void Initialze();
+  // Summons at a random place on the floor. Only `showWarning` checks that the lobby has room.
+  static void SummonAnywhere(bool showWarning);
+
+ private:
+  eLobbyStatus Function() const override { return eLobbyStatus::AutoCreate; }
+  bool& IsSwitchedOn() const override;
+  void Act() override;
 };
 
 }  // namespace skarn

@@ -21,6 +21,7 @@ class BeastSpirit : public Beast {
   int ID() const;
   bool IsDrag() const { return isDrag; }
   Ref<Node> Pivot;
+  bool IsInMachine = false;  // the mutant machine has it, and it ignores presses
 
   void SetBeastSize(float size);
   void SetLobbyGrid();
