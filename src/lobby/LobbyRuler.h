@@ -114,14 +114,18 @@ class LobbyRuler {
   void RequestBeastLevelUpEvent(int id);
   void SetLobbyBeastFullStamina();
   void RequestBeastGetawayFromCreator();
-  void RequestBeastTouchEnable();  // not counted: the last call holds
-  void RequestBeastTouchDisable();
   void SetSpiritUIAnimationSpeed();
+
+  // Not counted: the last call holds, also for the beasts that arrive after it.
+  void RequestBeastTouchEnable() { SetBeastsTouchable(true); }
+  void RequestBeastTouchDisable() { SetBeastsTouchable(false); }
+  bool IsBeastTouchable() const { return isBeastTouchable; }
 
  private:
   void Subscribe();
   void OnUnion(int id);
   void ShowUnlockedLaneSlots();
+  void SetBeastsTouchable(bool touchable);
   Routine RecoverStamina();
 
   Broadcaster<int>::MIC onBeastLevelUpMic, onUnionMic, onMutantMic;
@@ -130,6 +134,7 @@ class LobbyRuler {
   Broadcaster<SlotEjectInfo>::MIC onSlotEjectMic;
   Broadcaster<SlotSwapInfo>::MIC onSlotSwapMic;
   Subscriptions subscriptions;
+  bool isBeastTouchable = true;
 };
 
 }  // namespace skarn

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "actors/beasts/Beast.h"
-#include "app/events/Broadcaster.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -13,6 +12,7 @@ namespace skarn {
 // A beast as it stands in the lobby, or in the collection book. It is added to a copy of the kind's template.
 class BeastSpirit : public Beast {
  public:
+  static constexpr Rgba kNeutralTint{0.5f, 0.5f, 0.5f, 1};
   static constexpr float LockDragThreshold = 1;  // a touch that moves farther than this is a drag
 
   void InitializeBeastSpirit(ePawnState startState);  // after InitializeBeastData
@@ -26,6 +26,8 @@ class BeastSpirit : public Beast {
   void SetBeastSize(float size);
   void SetLobbyGrid();
   void SetMoveState(bool isMove);
+  void SetPace(float realSpeed);  // of its animation, whatever the game's speed
+  void SetLivelyPace();  // a little off the others', so that they do not breathe in step
   void SetSortLayerToUI();
   void ResetSortLayer();
   void DropOnLobby();
@@ -39,6 +41,7 @@ class BeastSpirit : public Beast {
 
  protected:
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   void OnLateFrame() override;
@@ -56,7 +59,7 @@ class BeastSpirit : public Beast {
   Ref<CircleCollider> circleColl;
   Ref<SortingGroup> sortGroup;
   SortLayer sortDefaultLayer = SortLayer::Default;
-  bool isBookSpirit = false;
+  int backgroundListener = 0;
 
   float touchAdjust = 0;  // keeps the beast's middle, not its feet, under the finger
   Vec2 firstTouchPos{}, dragStartTouchPos{}, dragStartBeastPos{}, currentTouchWorldPos{};

@@ -32,6 +32,7 @@ class UIBeastCreateSelector : public Component {
   void PlaceFrame(float y);
   Routine Slide(float target);
 
+  RoutineHandle slide;
   float upgradeIconPos = 0;
   float iconWidth = 0;
   bool isInitialized = false;

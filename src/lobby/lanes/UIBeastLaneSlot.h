@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "data/Kinds.h"
+#include "engine/render/Sprite.h"
 #include "lobby/touch/UIEventTrigger.h"
 
 namespace engine {
@@ -18,8 +22,8 @@ class UIBeastLaneSlot : public UIEventTrigger {
  public:
   Ref<BeastSpirit> AssignedSpirit;
   Ref<Button> Slot;
-  Ref<Image> ScreenMask, BeastRole, StaminaGaugeImg, BeastIconRenderer;
-  Ref<Node> BeastParent, AlertMask, ActiveFXObj, BeastIconEdge;
+  Ref<Image> ScreenMask, BeastRole, RoleIcon, StaminaGaugeImg, BeastIconRenderer;
+  Ref<Node> BeastParent, AlertMask, ActiveFXObj, BeastIconEdge, LockedIndicator;
   Ref<Slider> StaminaGauge, BeastEnterIndicator;
   Ref<Animator> LockSticker;
   Ref<Label> LockStickerText;
@@ -27,6 +31,7 @@ class UIBeastLaneSlot : public UIEventTrigger {
   Ref<UIBeastLaneSlotHoldCheck> HoldChecker;
   Rgba FullStaminaColor, MidStamiaColor, LowStaminaColor;
   Rgba DisabledMaskColor;
+  std::array<Sprite, 4> RoleIcons;  // by role
 
   void Initiailize(int id);
   int SlotID() const { return slotID; }
@@ -47,6 +52,7 @@ class UIBeastLaneSlot : public UIEventTrigger {
   void DeleteAssign();
   void DeleteIcon();
   void ReloadBeastStamina();  // only for a slot that `UserProperty::BeastSlots` holds
+  void SetRole(eBeastRole role);
   void ShowBeastRoleColor();
   void HideBeastRoleColor();
   void RoleEmphasis();

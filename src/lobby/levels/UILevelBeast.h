@@ -22,6 +22,7 @@ class UILevelBeastTab : public Component {
   Ref<UILevelBeastItem> ItemNormal, ItemMutant;
   Ref<Button> Normal, Mutant;
   Sprite MutantBasePanelSprite;
+  Rgba ShownFormColor, OtherFormColor;  // of the two buttons
 
   void Initialize(int normalID);
   void ReloadInfo();

@@ -21,9 +21,8 @@ class UILevelUPButtonEventTrigger : public Component {
   void Click();  // skipped while the button is disabled
 
  private:
-  void OnPointerDownDelegate();
+  void CheckHold();
   void Stop();
-  Routine CheckHold();
 };
 
 // Repeats by frames: every second frame and later every frame, or with IsAccelType from slow to every frame.

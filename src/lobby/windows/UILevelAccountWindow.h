@@ -10,7 +10,7 @@ class Label;
 
 namespace skarn {
 
-// The list of what a new account level opens. It empties itself when hidden.
+// The list of what a new account level opens.
 class UILevelAccountWindowSub : public Component {
  public:
   static constexpr int kNoFunc = -1;
@@ -18,12 +18,9 @@ class UILevelAccountWindowSub : public Component {
   std::vector<Ref<Label>> InfoText;
 
   void AddNewFunc(int tabID, int funcID);  // text ids
-  void CombineText();
+  void CombineText();  // shows what was added since the last time, or hides the list
 
   void Declare(Fields& fields) override;
-
- protected:
-  void OnDisable() override;
 
  private:
   struct ActiveInfo {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BackKey.h"
 #include "app/events/Broadcaster.h"
 #include "engine/scene/Component.h"
 
@@ -34,6 +35,7 @@ class UIRewardWindow : public Component {
   void Close();
   void EnableButtons(bool value);
 
+  BackKeyStack::Entry backKeyEntry = 0;
   bool isOpen = false, isInitialized = false;
 };
 

@@ -1,0 +1,54 @@
+#include "lobby/windows/UIRewardWindow.h"
+
+#include "app/App.h"
+#include "app/ui/UIService.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Controls.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyRuler.h"
+
+namespace skarn {
+
+void UIRewardWindow::Initialize() {
+  isInitialized = true;
+  UIFX = &CloneOf(*UIFX, FXParent);
+  for (Button* button : {Background, Okay}) button->OnClick.Add([this] { Close(); });
+  EnableButtons(false);
+}
+
+void UIRewardWindow::Open(std::string_view sound) {
+  if (!isInitialized) Initialize();
+  Ruler().RequestBeastTouchDisable();
+  isOpen = true;
+  backKeyEntry = App::Instance().BackKeyExecute.Push(WhileAlive(this, [this] { Close(); }));
+  PlayUISound(sound);
+}
+
+void UIRewardWindow::FadeIn(Action afterFadeIn) {
+  // The window before it may have let the beasts be touched again as it closed.
+  Ruler().RequestBeastTouchDisable();
+  Owner().SetActive(true);
+  App::Instance().UI->StartFadeIn(Owner(), [this, afterFadeIn] {
+    afterFadeIn();
+    EnableButtons(true);
+  });
+}
+
+void UIRewardWindow::Close() {
+  App::Instance().BackKeyExecute.Remove(backKeyEntry);
+  isOpen = false;
+  Owner().SetActive(false);
+  EnableButtons(false);
+  Ruler().RequestBeastTouchEnable();
+  OnClosed();
+}
+
+void UIRewardWindow::EnableButtons(bool value) {
+  Background->SetEnabled(value);
+  Okay->SetEnabled(value);
+}
+
+void UIRewardWindow::Declare(Fields& fields) { FIELDS(Background, Okay, FXParent, UIFX); }
+
+}  // namespace skarn
