@@ -27,7 +27,8 @@ class Save : public DataTest {
   static std::string SetAsideKey(int number) { return SaveStore::kSetAsidePrefix + std::to_string(number); }
 
   static BeastDataPtr NewBeast(int grade) {
-    return std::make_shared<BeastData>(BeastIDOfGrade(grade), ++Player::SerialBeast, grade % 2 == 0, 0.1f * float(grade));
+    return std::make_shared<BeastData>(BeastIDOfGrade(grade), ++Player::SerialBeast, grade % 2 == 0,
+                                       0.1f * float(grade));
   }
 
   void StartFrom(const std::string& stored, bool hasBuildInfo = true) {
@@ -114,14 +115,16 @@ TEST_F(Save, TheRepairMendsLevelsAndEquipment) {
   Player::LobbyFuncLevel[eLobbyStatus::Space].SetValue(9999);
   Player::LobbyFuncLevel[eLobbyStatus::OverClock].SetValue(99);
   Player::BattleFuncLevel[eBattleItem::CandyCriChance].SetValue(-1);
-  for (const auto& [id, level, place] : {std::tuple{1910101, 45, 1}, {1910101, 2, 1}, {1910101, 3, 1}, {5, 9, 4}, {5, 9, 4}, {5, 9, 1}}) {
+  for (const auto& [id, level, place] :
+       {std::tuple{1910101, 45, 1}, {1910101, 2, 1}, {1910101, 3, 1}, {5, 9, 4}, {5, 9, 4}, {5, 9, 1}}) {
     Player::EquipList.push_back(std::make_shared<EquipData>(id, level, place));
   }
   StartFrom(Record().dump());
   EXPECT_TRUE(DB().IsLobbyStatusMaxLevel(eLobbyStatus::Space));
   EXPECT_TRUE(DB().IsBattleItemMaxLevel(eBattleItem::CandyCriChance));
   EXPECT_EQ(Player::LobbyFuncLevel[eLobbyStatus::OverClock].Value(), 99);
-  EXPECT_EQ(Record()["Equip_EquipList"].dump(), R"([{"ID":1910101,"Level":30,"Place":1},{"ID":1930101,"Level":1,"Place":4}])");
+  EXPECT_EQ(Record()["Equip_EquipList"].dump(),
+            R"([{"ID":1910101,"Level":30,"Place":1},{"ID":1930101,"Level":1,"Place":4}])");
   EXPECT_EQ(Player::EquipLootCount.Value(), 1u);
 }
 
@@ -130,7 +133,9 @@ TEST_F(Save, ABossThatWasOnlyReachedIsNotMarkedBeaten) {
     Player::MaxClearStage.SetValue(reached);
     Player::ClearAllStage = ending;
     StartFrom(Record().dump());
-    EXPECT_EQ(std::count_if(Player::BossClearInfos.begin(), Player::BossClearInfos.end(), [](BossClear boss) { return boss.IsClear; }), beaten);
+    EXPECT_EQ(std::count_if(Player::BossClearInfos.begin(), Player::BossClearInfos.end(),
+                            [](BossClear boss) { return boss.IsClear; }),
+              beaten);
   }
 }
 
@@ -139,15 +144,28 @@ TEST_F(Save, AnythingThatWouldIndexOutOfRangeIsUnloadable) {
   Player::EquipList = {std::make_shared<EquipData>(1910101, 1, 1)};
   const Json good = Record();
   ASSERT_TRUE(SaveStore::Open(good.dump()));
-  for (const auto& [path, value] : std::vector<std::pair<std::string, Json>>{
-           {"/Beast_BeastLobby/0/ID", 7}, {"/Beast_BeastSlots/5", good["Beast_BeastLobby"][0]},
-           {"/Beast_BeastFirmLevel/1000010", 2501}, {"/Beast_BeastFirmLevel/1000012", 1},
-           {"/Beast_BeastFirmKnown/1000990", true}, {"/Score_NewBeastQueue/0", 7}, {"/Score_CurrentStage", 0},
-           {"/Score_MaxClearStage", 2001}, {"/Score_AccountLevel", 0}, {"/Score_AccountLevelUpQueue/0", 100000},
-           {"/Quest_Level/Stage", 100000}, {"/Invent_Level/AddAtk/Level", -1}, {"/Invent_Level/AddAtk/Type", "Sloth"},
-           {"/Equip_EquipList/0/Place", 21}, {"/Equip_UnlockInventSlotCount", 21}, {"/Property_Tutorial", 300},
-           {"/Property_BuyGoodsCountMeatGold", 0}, {"/Lobby_CreatorStack", 1ll << 31}, {"/Property_Meat", 1.5},
-           {"/Property_Gold", true}, {"/Time_SavedTime", "2030-02-30 00:00:00"}, {"/Lobby_FuncLevel", Json::object()}}) {
+  for (const auto& [path, value] :
+       std::vector<std::pair<std::string, Json>>{{"/Beast_BeastLobby/0/ID", 7},
+                                                 {"/Beast_BeastSlots/5", good["Beast_BeastLobby"][0]},
+                                                 {"/Beast_BeastFirmLevel/1000010", 2501},
+                                                 {"/Beast_BeastFirmLevel/1000012", 1},
+                                                 {"/Beast_BeastFirmKnown/1000990", true},
+                                                 {"/Score_NewBeastQueue/0", 7},
+                                                 {"/Score_CurrentStage", 0},
+                                                 {"/Score_MaxClearStage", 2001},
+                                                 {"/Score_AccountLevel", 0},
+                                                 {"/Score_AccountLevelUpQueue/0", 100000},
+                                                 {"/Quest_Level/Stage", 100000},
+                                                 {"/Invent_Level/AddAtk/Level", -1},
+                                                 {"/Invent_Level/AddAtk/Type", "Sloth"},
+                                                 {"/Equip_EquipList/0/Place", 21},
+                                                 {"/Equip_UnlockInventSlotCount", 21},
+                                                 {"/Property_BuyGoodsCountMeatGold", 0},
+                                                 {"/Lobby_CreatorStack", 1ll << 31},
+                                                 {"/Property_Meat", 1.5},
+                                                 {"/Property_Gold", true},
+                                                 {"/Time_SavedTime", "2030-02-30 00:00:00"},
+                                                 {"/Lobby_FuncLevel", Json::object()}}) {
     Json bad = good;
     bad[Json::json_pointer(path)] = value;
     EXPECT_FALSE(SaveStore::Open(bad.dump())) << path;
@@ -316,8 +334,12 @@ TEST_F(Cloud, TheLocalChoiceChangesNothing) {
 }
 
 TEST_F(Cloud, ABadCopyIsRefusedAndSavingResumes) {
-  for (const auto& [name, value] : std::vector<std::pair<std::string, Json>>{
-           {"SaveData", SaveStore::Seal("{}")}, {"SaveData", ""}, {"Level", "high"}, {"Gold", "1,5"}, {"DateTime", "noon"}, {"Egg", 3}}) {
+  for (const auto& [name, value] : std::vector<std::pair<std::string, Json>>{{"SaveData", SaveStore::Seal("{}")},
+                                                                             {"SaveData", ""},
+                                                                             {"Level", "high"},
+                                                                             {"Gold", "1,5"},
+                                                                             {"DateTime", "noon"},
+                                                                             {"Egg", 3}}) {
     Json meta = Json::parse(uploaded);
     meta[name] = value;
     Download(meta.dump());

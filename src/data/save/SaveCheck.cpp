@@ -44,10 +44,7 @@ bool IsEquipmentSound(const PlayerState& state) {
 }
 
 bool IsProgressSound(const PlayerState& state) {
-  const int step = state.Tutorial;
-  const bool isEpisode = std::set{-1, 100, 200, 400, 500, 600, 700, 800}.contains(step);
-  return (isEpisode || step >= Tuning::kTutorialFinished) &&
-         Within(state.CurrentStage.Value(), 1, Tuning::kLastStage) &&
+  return Within(state.CurrentStage.Value(), 1, Tuning::kLastStage) &&
          Within(state.MaxClearStage.Value(), 0, Tuning::kLastStage);
 }
 

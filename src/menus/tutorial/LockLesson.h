@@ -2,7 +2,7 @@
 
 #include "app/BackKey.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Animator;
