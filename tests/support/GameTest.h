@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "engine/scene/Node.h"
 #include "playtest/Gestures.h"
 #include "support/EngineTest.h"
 

@@ -1,0 +1,160 @@
+#include <filesystem>
+
+#include "app/scenes/LoadingCurtain.h"
+#include "app/sound/SoundSystem.h"
+#include "app/ui/UIService.h"
+#include "app/ui/UISplash.h"
+#include "app/widgets/UITabMenu.h"
+#include "battle/GameHost.h"
+#include "data/UserProperty.h"
+#include "data/device/PhoneInfo.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Graphic.h"
+#include "lobby/SubScene_Lobby.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+
+namespace skarn {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUpTest : public GameTest {
+ protected:
+  bool Shows(const std::string& node) {
+    return RunUntil([&] { return IsVisible(node); }, 8);
+  }
+  static std::string PopupTitle() { return app().UI->ShownPopup() ? app().UI->ShownPopup()->Title : ""; }
+};
+
+TEST_F(StartUpTest, NeedsARunningApplication) { EXPECT_THROW(App::Instance(), std::exception); }
+
+TEST_F(StartUpTest, AsksForConsentOnlyOnce) {
+  Launch();
+  ASSERT_TRUE(Shows("Consent"));
+  Run(1);
+  PressBack();
+  EXPECT_TRUE(Shows("QuitAlert"));
+  Tap("QuitNo");
+  Tap("Agree");
+  EXPECT_TRUE(Shows("Scene_Title/Start"));
+  EXPECT_EQ(app().RequestWaitBackkey, 0);
+  EXPECT_EQ(app().BackKeyExecute.Count(), 0);
+
+  Launch();
+  EXPECT_TRUE(Shows("Scene_Title/Start"));
+}
+
+TEST_F(StartUpTest, RefusedConsentLeavesOnlyTheWayOut) {
+  Launch();
+  Tap("Disagree");
+  Tap("QuitYes");
+  PressBack();
+  EXPECT_TRUE(app().IsPaused());
+  EXPECT_FALSE(Application::QuitRequested());
+  Tap("QuitConfirm");
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_FALSE(PhoneInfo::IsEUAgreementAccepted());
+}
+
+TEST_F(StartUpTest, KoreanTermsNeedBothTicksAndCannotBeEscaped) {
+  options.Locale = "ko_KR";
+  Restart();
+  Launch();
+  Tap("AcceptTerms");
+  PressBack();
+  EXPECT_TRUE(IsVisible("Popup"));
+  PressBack();
+  EXPECT_TRUE(IsVisible("Terms"));
+  finger.Tap(Vec2(playtest::RequireVisible("AgreementKR/Agree").Position()));
+  EXPECT_FALSE(app().IsAgreedKR);
+  Tap("AcceptPrivacy");
+  Tap("AgreementKR/Agree");
+  EXPECT_TRUE(PhoneInfo::IsKRAgreementAccepted());
+  Step(2);
+  EXPECT_TRUE(app().UI->Splash->IsActive());
+  EXPECT_TRUE(Shows("Consent"));
+}
+
+TEST_F(StartUpTest, DamagedTextTableWaitsForARetryAndCanStillAskToQuit) {
+  const TemporaryFolder resources;
+  const fs::path baked = options.ResourceFolder, copy = resources.Path();
+  for (const auto& entry : fs::directory_iterator(baked)) {
+    if (entry.path().filename() != "Tables") fs::create_symlink(entry.path(), copy / entry.path().filename());
+  }
+  fs::copy(baked / "Tables", copy / "Tables");
+  resources.Write("Tables/Localize.txt", "damaged");
+  options.ResourceFolder = copy;
+  Restart();
+  Launch();
+
+  Tap("Popup/Left");
+  EXPECT_EQ(PopupTitle(), "Exit Game");
+  PressBack();
+  EXPECT_EQ(PopupTitle(), "Invalid Game Data");
+  Tap("Popup/Middle");
+  EXPECT_EQ(PopupTitle(), "");
+  Run(1.2f);
+  EXPECT_EQ(PopupTitle(), "Invalid Game Data");
+
+  fs::copy(baked / "Tables/Localize.txt", copy / "Tables", fs::copy_options::overwrite_existing);
+  Tap("Popup/Middle");
+  EXPECT_TRUE(Shows("Consent"));
+}
+
+TEST_F(StartUpTest, PausesNest) {
+  OpenTitle();
+  app().RequestPauseGame();
+  app().RequestPauseGame();
+  app().RequestResumeGame();
+  EXPECT_LT(Time::Scale(), 1e-9f);
+  app().RequestResumeGame();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StartUpTest, TheTutorialKeepsTheBackKeyAndPaysNoOfflineGold) {
+  EnterWorld();
+  EXPECT_FALSE(app().LoadingCurtain->Owner().IsActive());
+  EXPECT_EQ(app().Sound->Bgm.Source().Clip.Path(), "Sounds/Musics/BGM");
+  PressBack();
+  GoAway(60);
+  EXPECT_EQ(PopupTitle(), "");
+  EXPECT_FALSE(app().IsPaused());
+}
+
+TEST_F(StartUpTest, BackKeyReturnsToTheFirstTabAndThenOffersToQuit) {
+  EnterWorldPastTutorial();
+  GameHost::Lobby().MainMenu->RequestActiveTab(2);
+  PressBack();
+  EXPECT_TRUE(GameHost::Lobby().MainMenu->IsSelectedTabIndex(0));
+  EXPECT_EQ(PopupTitle(), "");
+  PressBack();
+  Tap("Popup/Left");
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(StartUpTest, PaysOnceForTimeAwayBeyondFiveMinutes) {
+  EnterWorldPastTutorial();
+  const double before = UserProperty::Gold.Value();
+  GoAway(4);
+  GoAway(4);
+  EXPECT_EQ(UserProperty::Gold.Value(), before);
+
+  GoAway(65);
+  const double paid = UserProperty::Gold.Value();
+  ASSERT_GT(paid, before);
+  EXPECT_EQ(app().UI->ShownPopup()->ResourceAmount, paid - before);
+  GoAway(65);
+  EXPECT_EQ(UserProperty::Gold.Value(), paid);
+
+  Tap("Popup/Right");
+  Run(2);
+  EXPECT_EQ(GameHost::Lobby().Gold->Text, Format("{0:#,##0}", paid));
+}
+
+}  // namespace
+
+}  // namespace skarn
