@@ -37,7 +37,10 @@ void UIInternetMask::OnEnable() {
 
 REGISTER_COMPONENT(UIAnimationSpeedController);
 
-void UIAnimationSpeedController::OnEnable() { Owner().Require<Animator>().Speed = UndoneGameSpeed(); }
+void UIAnimationSpeedController::OnEnable() {
+  Animator& anim = Owner().Require<Animator>();
+  if (!anim.RealTime) anim.Speed = UndoneGameSpeed();
+}
 
 REGISTER_COMPONENT(UIFXSpeedController);
 
@@ -48,7 +51,7 @@ void UIFXSpeedController::OnEnable() {
     }
   }
   for (const auto& [fx, ownSpeed] : fxSpeedDic) {
-    if (fx) fx->SimulationSpeed = ownSpeed * UndoneGameSpeed();
+    if (fx && !fx->RealTime) fx->SimulationSpeed = ownSpeed * UndoneGameSpeed();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/effects/DeactiveFXPool.h"
 #include "app/effects/FXDestroySelf.h"
+#include "app/resources/PathHelper.h"
 #include "app/resources/ResourceLinker.h"
 #include "app/time/AppTimer.h"
 #include "engine/particles/ParticleEffect.h"
@@ -9,7 +10,7 @@ namespace skarn {
 
 namespace {
 
-class PoolsAndTimersTest : public EngineTest {
+class AppHelpersTest : public EngineTest {
  protected:
   template <class Effect>
   static Effect& MakeEffect() {
@@ -20,7 +21,7 @@ class PoolsAndTimersTest : public EngineTest {
   }
 };
 
-TEST_F(PoolsAndTimersTest, APoolGrowsInBatchesAndLendsTheLastReturned) {
+TEST_F(AppHelpersTest, APoolGrowsInBatchesAndLendsTheLastReturned) {
   int made = 0;
   ObjectPool<int> pool(1, 2, [&] { return ++made; });
   EXPECT_EQ(pool.Pop(), 1);
@@ -31,7 +32,7 @@ TEST_F(PoolsAndTimersTest, APoolGrowsInBatchesAndLendsTheLastReturned) {
   EXPECT_EQ(pool.ActiveCount(), 2);
 }
 
-TEST_F(PoolsAndTimersTest, PooledEffectsComeBackByThemselves) {
+TEST_F(AppHelpersTest, PooledEffectsComeBackByThemselves) {
   auto& pool = Node::Create("Pool").Add<DeactiveFXPool>();
   pool.Initialize(MakeEffect<FXDeactiveSelf>(), 1, 1);
   FXDeactiveSelf& effect = pool.PopObj({3, -2});
@@ -53,7 +54,7 @@ TEST_F(PoolsAndTimersTest, PooledEffectsComeBackByThemselves) {
   EXPECT_EQ(pool.ActiveCount(), 0);
 }
 
-TEST_F(PoolsAndTimersTest, AOneShotEffectFinishesExactlyOnce) {
+TEST_F(AppHelpersTest, AOneShotEffectFinishesExactlyOnce) {
   const std::function<void(FXDestroySelf&)> endings[] = {[](FXDestroySelf&) {}, [](FXDestroySelf& fx) { fx.Stop(); },
                                                          [](FXDestroySelf& fx) { fx.Owner().Destroy(); }};
   for (const auto& end : endings) {
@@ -68,7 +69,7 @@ TEST_F(PoolsAndTimersTest, AOneShotEffectFinishesExactlyOnce) {
   }
 }
 
-TEST_F(PoolsAndTimersTest, StopwatchesCountOnlyWhileRunning) {
+TEST_F(AppHelpersTest, StopwatchesCountOnlyWhileRunning) {
   struct Client : ITimer {
     void OnTimer(float, float fElapsed) override { heard.push_back(fElapsed); }
     std::vector<float> heard;
@@ -90,7 +91,15 @@ TEST_F(PoolsAndTimersTest, StopwatchesCountOnlyWhileRunning) {
   EXPECT_EQ(client.heard, std::vector{12.5f + kFrame});
 }
 
-TEST_F(PoolsAndTimersTest, LinkedTemplatesCarryTheirIdInTheirName) {
+TEST_F(AppHelpersTest, PathsMapBothWaysAndWritesReportFailure) {
+  EXPECT_EQ(PathHelper::ToResourcePath(PathHelper::ToFilePath("Tables/Index", ".txt")), "Tables/Index");
+  const std::string file = PathHelper::InDataFolder("a/b.note");
+  EXPECT_TRUE(PathHelper::WriteBytes(file, "x"));
+  EXPECT_FALSE(PathHelper::WriteBytes(file + "/below", "x"));
+  EXPECT_EQ(PathHelper::ListFiles(data.Path(), ".note"), std::vector{file});
+}
+
+TEST_F(AppHelpersTest, LinkedTemplatesCarryTheirIdInTheirName) {
   EXPECT_EQ(ResourceLinker::IdOf(Node::Create("Wreck_2100001")), 2100001);
   EXPECT_EQ(ResourceLinker::IdOf(Node::Create("Troop_7_large")), 7);
   for (const char* name : {"Wreck", "Wreck_", "Wreck_12x"}) {
