@@ -49,6 +49,15 @@ class UIBeastInfoWindow;
 class UIOptionWindow;
 class UIWindowForCloud;
 
+class UIShopADPartItem;
+class UIShopBookTypeElement;
+class UIShopGamePartMeatEggItem;
+class UIShopGamePartMeatGoldItem;
+class UIShopGamePartSpeedItem;
+class UIShopIAPPartGrowthItem;
+class UIShopIAPPartPackItem;
+class UIShopMargin;
+
 struct RoleColor {
   eBeastRole Role = eBeastRole::Tank;
   Rgba Color;
@@ -131,6 +140,17 @@ class SubScene_Lobby : public SubScene {
   Ref<PointerTrigger> GSLeaderBoard, GSAchievement;
   Ref<UIAnimationEvent> GSLeaderBoardEvent, GSAchievementEvent;
 
+  // The shop's rows. All but the two for meat are samples, which are cloned and then hidden.
+  Ref<UIShopGamePartSpeedItem> ShopGameSpeedItem;
+  Ref<UIShopGamePartMeatGoldItem> ShopGameMeatGoldItem;
+  Ref<UIShopGamePartMeatEggItem> ShopGameMeatEggItem;
+  Ref<UIShopADPartItem> ShopADItem;
+  Ref<UIShopMargin> ShopIAPMargin;
+  Ref<UIShopIAPPartGrowthItem> ShopIAPGrowthElement;
+  Ref<UIShopIAPPartPackItem> ShopIAPPackageElement;
+  Ref<UIShopBookTypeElement> ShopIAPElement;
+  std::vector<Rgba> ShopIAPGrowthPackColors;
+
   void Declare(Fields& fields) override;
 
  private:
@@ -139,6 +159,7 @@ class SubScene_Lobby : public SubScene {
   void DeclareUpgrades(Fields& fields);
   void DeclareEquipment(Fields& fields);
   void DeclareMenus(Fields& fields);
+  void DeclareShop(Fields& fields);
 };
 
 }  // namespace skarn
