@@ -87,7 +87,8 @@ void LobbyRuler::Initialize() {
   Subscribe();
   lobby.StartRoutine(RecoverStamina());
 
-  for (Node* notice : {lobby.RewardNoticeQuest, lobby.RewardNoticeBook, lobby.RewardNoticeMain, lobby.RewardNoticeBoss}) {
+  for (Node* notice :
+       {lobby.RewardNoticeQuest, lobby.RewardNoticeBook, lobby.RewardNoticeMain, lobby.RewardNoticeBoss}) {
     notice->SetActive(false);
   }
   lobby.AccountLevelUp->Owner().SetActive(false);
@@ -150,6 +151,7 @@ void LobbyRuler::LateInitialize() {
   lobby.AutoCreator->Initialze();
   lobby.BeastCreateSelector->Initialize();
   BossLibrary->Initialize();
+  ShopIAPPart->Open();
 }
 
 void LobbyRuler::EnqueueAccountLevelUp(int lv) {

@@ -35,6 +35,7 @@ void SubScene_Lobby::Declare(Fields& fields) {
   DeclareUpgrades(fields);
   DeclareEquipment(fields);
   DeclareMenus(fields);
+  DeclareShop(fields);
 }
 
 }  // namespace skarn
