@@ -174,6 +174,7 @@ void BeastSpirit::OnStepDepart() { IsHoldMoving = false; }
 Vec2 BeastSpirit::TouchPoint() const { return LobbyPointer() - Vec2(0, touchAdjust); }
 
 void BeastSpirit::OnPress() {
+  if (IsInMachine) return;
   Ruler().IsOnClickBeast = true;
   firstTouchPos = currentTouchWorldPos = TouchPoint();
   TouchTime = 0;
