@@ -26,7 +26,7 @@ class ProjectilePerform_DotDamage : public DotPerform {
   Routine ExecutePerform(const ProjectileRes* resInfo, ProjectileAttrPtr attr) override {
     if (attr->AffectDelay > 0) co_await Wait(attr->AffectDelay);
     playHitSFX(*resInfo);
-    co_await tickOnTarget(resInfo, *attr, remainder());
+    co_await DotDamageToWreck(resInfo, *attr, remainder());
     attr->FinishAct();
   }
   Vec3 GetHitPosition(const ProjectileAttr& attr, const Wreck&, int) const override { return attr.Player->Position(); }
@@ -42,7 +42,7 @@ class ProjectilePerform_DotDamageInGroundRange : public DotPerform {
   Routine ExecutePerform(const ProjectileRes* resInfo, ProjectileAttrPtr attr) override {
     playHitSFX(*resInfo);
     if (attr->Owner) BurstGround(RangeAhead(*attr->Owner, attr->TargetPosition.x - attr->Owner->Position().x));
-    co_await tickOnTarget(resInfo, *attr, Remainder::Dropped);
+    co_await DotDamageToWreck(resInfo, *attr, Remainder::Dropped);
     co_await attr->Player->IsFXPlaying();
     attr->FinishAct();
   }
@@ -57,7 +57,7 @@ class ProjectilePerform_DotDamageAnyTargetInGroundRange : public DotPerform {
     if (attr->Owner) {
       const RangeXInfo range = RangeAhead(*attr->Owner, attr->AffectRange);
       BurstGround(range);
-      co_await tickInRange(resInfo, *attr, range);
+      co_await DotDamageToWreck(resInfo, *attr, range);
     }
     co_await attr->Player->IsFXPlaying();
     attr->FinishAct();
@@ -81,7 +81,7 @@ class ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor : public DotPerform
                                                      attr->TargetPosition.x, attr->AffectRange);
     GameHost::BurstProbInRange(range, false, hasOwner);
     GameHost::BurstTroopInRange(range, true, true, hasOwner);
-    co_await tickInRange(resInfo, *attr, range);
+    co_await DotDamageToWreck(resInfo, *attr, range);
     co_await attr->Player->IsFXPlaying();
     attr->FinishAct();
   }
@@ -98,7 +98,7 @@ class ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor : public DotPerform
 class ProjectilePerform_DotDamageByBeastNormalAttack : public DotPerform {
   Routine ExecutePerform(const ProjectileRes* resInfo, ProjectileAttrPtr attr) override {
     if (attr->AffectDelay > 0) co_await Wait(attr->AffectDelay);
-    co_await tickOnTarget(resInfo, *attr, Remainder::Dropped);
+    co_await DotDamageToWreck(resInfo, *attr, Remainder::Dropped);
     attr->FinishAct();
   }
   Vec3 GetHitPosition(const ProjectileAttr& attr, const Wreck& wreck, int) const override {
@@ -123,7 +123,7 @@ class ProjectilePerform_DotDamageByThunderRadiation : public ProjectilePerform_D
   Routine ExecutePerform(const ProjectileRes* resInfo, ProjectileAttrPtr attr) override {
     if (attr->AffectDelay > 0) co_await Wait(attr->AffectDelay);
     BurstAroundTroops(*attr);
-    co_await tickOnTarget(resInfo, *attr, Remainder::Waited);
+    co_await DotDamageToWreck(resInfo, *attr, Remainder::Waited);
     attr->FinishAct();
   }
   static void BurstAroundTroops(const ProjectileAttr& attr) {

@@ -7,7 +7,7 @@
 namespace skarn {
 
 // The attributes are a copy, since the breath writes its next amount into the ones it shares between shots.
-Routine DotPerform::tickOnTarget(const ProjectileRes* resInfo, ProjectileAttr attr, Remainder remainder) {
+Routine DotPerform::DotDamageToWreck(const ProjectileRes* resInfo, ProjectileAttr attr, Remainder remainder) {
   for (int tick = 0; tick < attr.AffectCount; ++tick) {
     const Beast* beast = ownerBeast(attr);
     Wreck* target = beast ? beast->TargetWreck.Get() : nullptr;
@@ -20,7 +20,7 @@ Routine DotPerform::tickOnTarget(const ProjectileRes* resInfo, ProjectileAttr at
   }
 }
 
-Routine DotPerform::tickInRange(const ProjectileRes* resInfo, ProjectileAttr attr, RangeXInfo range) {
+Routine DotPerform::DotDamageToWreck(const ProjectileRes* resInfo, ProjectileAttr attr, RangeXInfo range) {
   const Ref<Wreck> found = findWreck(range);
   for (int tick = 0; tick < attr.AffectCount && found && !found->IsDead(); ++tick) {
     dealTick(*resInfo, attr, *found, GetHitPosition(attr, *found, tick));

@@ -11,9 +11,9 @@ class DotPerform : public ProjectilePerform {
   enum class Remainder { Dropped, Waited };
 
   // On the owner beast's target, whichever that is at each tick.
-  Routine tickOnTarget(const ProjectileRes* resInfo, ProjectileAttr attr, Remainder remainder);
+  Routine DotDamageToWreck(const ProjectileRes* resInfo, ProjectileAttr attr, Remainder remainder);
   // On the first wreck that stands in the range now, and on no other.
-  Routine tickInRange(const ProjectileRes* resInfo, ProjectileAttr attr, RangeXInfo range);
+  Routine DotDamageToWreck(const ProjectileRes* resInfo, ProjectileAttr attr, RangeXInfo range);
 
   // This one plays the descriptor's effect and damages the leftmost live wreck, but asks the loot of `wreck`.
   virtual void dealTick(const ProjectileRes& resInfo, const ProjectileAttr& attr, Wreck& wreck, Vec3 hitPos) const;

@@ -16,6 +16,14 @@ constexpr float CAMERA_MOVE_OFFSETX = 8;
 constexpr float kJustInReach = 0.01f;
 constexpr float kNoCritical = -1;
 
+// Never past the spot from which it reaches the wreck's middle.
+Vec3 GetNextMovePos(const Beast& beast, const Wreck& wreck) {
+  Vec3 next = beast.Position() + Vec3(RUSH_SPEED_VALUE * Time::Delta(), 0, 0);
+  const float reachX = wreck.Position().x - beast.PlayStat.AttackRange;
+  if (reachX < next.x) next.x = reachX + kJustInReach;
+  return next;
+}
+
 void AnnounceRush(Beast& beast) {
   beast.UpdateBehaviorScore(eCameraActType::Move, eBehaviorState::ToMove_Skill_Rush_Start, beast.Position());
 }
@@ -33,9 +41,7 @@ bool Dash::Step(Beast& beast) const {
   const Wreck* wreck = GameHost::BattleWreckGenerator().FindMostLeftSideLiveWreck();
   if (!wreck) return false;
 
-  Vec3 next = beast.Position() + Vec3(RUSH_SPEED_VALUE * Time::Delta(), 0, 0);
-  const float reachX = wreck->Position().x - beast.PlayStat.AttackRange;
-  if (reachX < next.x) next.x = reachX + kJustInReach;
+  const Vec3 next = GetNextMovePos(beast, *wreck);
   beast.Owner().SetPosition(next);
   beast.UpdateBehaviorScore(eCameraActType::Move, eBehaviorState::ToMove_Skill_Rush_Doing,
                             next + Vec3(CAMERA_MOVE_OFFSETX, 0, 0));
