@@ -185,6 +185,7 @@ BeastSpirit& UIMutantMachine::ReplaceByMutant(BeastSpirit& target) const {
   BeastSpirit& mutant = Ruler().AddNewBeastSpirit(mutantID, Vec2(BeastParent->Position()), 1, ePawnState::Lobby_Picked);
   Park(mutant);
   mutant.DisplayLockInfo();
+  Ruler().RefreshBeastCountUI();
   return mutant;
 }
 
