@@ -43,7 +43,13 @@ class UILevelCreateItemOverClock;
 class UILevelInventBind;
 class UIMutantMachine;
 
+class UIEquipEmergencySlot;
+class UIEquipInventorySlot;
+class UIEquipItemInfo;
+class UIEquipMicrowaveButton;
+class UIEquipMicrowaveSlot;
 class UIEquipSetSlot;
+class UIEquipTrashSlot;
 
 class UIBeastInfoWindow;
 class UIOptionWindow;
@@ -132,6 +138,16 @@ class SubScene_Lobby : public SubScene {
 
   // Equipment.
   Ref<UIEquipSetSlot> EquipSetSlotSample;
+  Ref<UIEquipInventorySlot> EquipInvenSlotSample;
+  std::vector<Ref<UIEquipMicrowaveSlot>> EquipMicrowaveSlots;
+  Ref<UIEquipMicrowaveButton> EquipMicrowaveButton;
+  Ref<UIEquipEmergencySlot> EquipEmergencySlot;
+  Ref<UIEquipTrashSlot> EquipTrashSlot;
+  Ref<Image> EquipFakePickItem;
+  Ref<UIEquipItemInfo> EquipItemInfo;
+  Ref<Node> EquipGuide;
+  std::vector<Rgba> EquipGradeColors;
+  Gradient EquipLevelColors;
 
   // Rewards, the shop and the other windows.
   Ref<UIOptionWindow> OptionWindow;
