@@ -3,7 +3,6 @@
 #include "battle/GameHost.h"
 #include "data/device/PhoneInfo.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/equipment/UIEquip.h"
@@ -14,15 +13,12 @@ namespace skarn {
 namespace {
 
 constexpr float kWideScreenRatio = 0.51f, kWideScreenArrowScale = 0.8f;
-constexpr int kHelpSubject = 1901100, kHelpContent = 1901102;
 
 }  // namespace
 
 REGISTER_COMPONENT(UIOnEquip);
 REGISTER_COMPONENT(UIEquipGuide);
 REGISTER_COMPONENT(UIEquipGuideCircle);
-REGISTER_COMPONENT(UIEquipHelpWindow);
-REGISTER_COMPONENT(UIEquipHelpButton);
 
 void UIOnEquip::OnEnable() { Ruler().BattleSlot->SetAllLaneSlotShowRoleColor(); }
 
@@ -39,17 +35,6 @@ void UIEquipGuideCircle::Declare(Fields& fields) { FIELDS(Target); }
 void UIEquipGuideCircle::Initialize() {
   const auto* slot = Ruler().EquipMaster->InvenSlotDic.Find(EquipPlace::kFirstInventory);
   if (slot) Target->SetPosition((*slot)->Owner().Position());
-}
-
-void UIEquipHelpWindow::ShowWindow(int, int, Action afterFadeIn) {
-  if (!isInitialized) Initialize();
-  Present(std::move(afterFadeIn), false);
-}
-
-void UIEquipHelpButton::Declare(Fields& fields) { FIELDS(HelpWindow); }
-
-void UIEquipHelpButton::OnCreate() {
-  Owner().Require<Button>().OnClick.Add([this] { HelpWindow->ShowWindow(kHelpSubject, kHelpContent, {}); });
 }
 
 }  // namespace skarn

@@ -2,7 +2,6 @@
 
 #include "app/Prelude.h"
 #include "engine/scene/Component.h"
-#include "menus/help/UIHelpWindow.h"
 
 // What explains the equipment page to the player.
 namespace skarn {
@@ -28,22 +27,6 @@ class UIEquipGuideCircle : public Component {
 
  private:
   void OnLateFrame() override { Initialize(); }  // the slots are laid out only once their page shows
-};
-
-// Keeps the texts that its template gives it, and leaves the beasts' touch alone when it opens.
-class UIEquipHelpWindow : public UIHelpWindow {
- public:
-  void ShowWindow(int subjectID, int contentID, Action afterFadeIn) override;
-};
-
-class UIEquipHelpButton : public Component {
- public:
-  Ref<UIEquipHelpWindow> HelpWindow;
-
-  void Declare(Fields& fields) override;
-
- private:
-  void OnCreate() override;
 };
 
 }  // namespace skarn
