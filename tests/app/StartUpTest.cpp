@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/resources/UIElements.h"
 #include "app/scenes/LoadingCurtain.h"
 #include "app/sound/SoundSystem.h"
 #include "app/ui/UIService.h"
@@ -10,6 +11,7 @@
 #include "data/device/PhoneInfo.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/resource/Templates.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/SubScene_Lobby.h"
@@ -58,6 +60,19 @@ TEST_F(StartUpTest, RefusedConsentLeavesOnlyTheWayOut) {
   Tap("QuitConfirm");
   EXPECT_TRUE(Application::QuitRequested());
   EXPECT_FALSE(PhoneInfo::IsEUAgreementAccepted());
+}
+
+TEST_F(StartUpTest, BackingOutOfALaterConsentLeavesNothingBehind) {
+  OpenTitle();
+  app().UIElements->AgreementEU->Clone(Scenes::Root("Scene_Title")).SetActive(true);
+  Tap("Disagree");
+  Run(1);
+  EXPECT_FALSE(IsVisible("AgreementEU/Close"));
+  PressBack();
+  Run(1);
+  EXPECT_FALSE(IsVisible("Consent"));
+  EXPECT_EQ(app().BackKeyExecute.Count(), 0);
+  EXPECT_TRUE(PhoneInfo::IsEUAgreementAccepted());
 }
 
 TEST_F(StartUpTest, KoreanTermsNeedBothTicksAndCannotBeEscaped) {
