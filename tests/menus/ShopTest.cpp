@@ -24,11 +24,11 @@ class ShopTest : public GameTest {
       edit();
     });
     Tap("ShopTab");
-    Tap(page + "Tab");
+    Tap("ShopTabs/" + page + "Tab");
   }
   void Confirm() {
     ASSERT_TRUE(RunUntil([] { return app().UI->ShownPopup(); }, 2));
-    Tap("RightButton");
+    Tap("Popup/Right");
   }
   // Starts again from what was last saved, as after a kill.
   void Crash() {
@@ -89,7 +89,7 @@ TEST_F(ShopTest, APurchaseEndsInExactlyOneWay) {
   };
   OpenShop("Store");
   Tap("growth.1/Buy");
-  Tap("LeftButton");
+  Tap("Popup/Left");
   Confirm();
   EXPECT_EQ(UserProperty::Candy.Value(), 0);
 

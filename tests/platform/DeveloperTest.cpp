@@ -92,7 +92,7 @@ TEST_F(DeveloperAids, AnErrorStopsTheGameUntilItsPopupIsClosed) {
   Errors::Report("on purpose");
   EXPECT_EQ(TakeErrors(), 1);
   EXPECT_EQ(Time::Scale(), 0);
-  Tap("RightButton");
+  Tap("Popup/Right");
   EXPECT_EQ(Time::Scale(), 1);
 }
 
