@@ -72,6 +72,7 @@ class App : public Component {
   const std::unique_ptr<skarn::GameService> GameService;
   const std::unique_ptr<skarn::CloudService> CloudService;
   Camera* GetSceneCamera(std::string_view scene) const;
+  void StartEnding();
 
   Ref<skarn::FXElements> FXElements;
   Ref<skarn::UIElements> UIElements;
