@@ -92,6 +92,7 @@ TEST_F(DeveloperAids, AnErrorStopsTheGameUntilItsPopupIsClosed) {
   Errors::Report("on purpose");
   EXPECT_EQ(TakeErrors(), 1);
   EXPECT_EQ(Time::Scale(), 0);
+  Run(0.5f);
   Tap("Popup/Right");
   EXPECT_EQ(Time::Scale(), 1);
 }
