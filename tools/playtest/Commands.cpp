@@ -14,6 +14,7 @@
 #include "playtest/SaveCheck.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/Bot.h"
 
 template <>
 struct engine::EnumRange<engine::Key> {
@@ -159,6 +160,10 @@ void ExpectQuit(Session&, Words) {
   if (!Application::QuitRequested()) Fail("the game is still running");
 }
 
+void Bot(Session& session, Words words) {
+  PlayUntilCleared(session, RoundToInt(ToNumber(words[0])), ToNumber(words[1]), words.size() > 2 ? ToNumber(words[2]) : 0);
+}
+
 struct Command {
   std::string_view Name, Usage;
   std::size_t FewestWords, MostWords;
@@ -171,6 +176,7 @@ constexpr std::size_t kAny = 99;
 // PLACE is a NODE, or X Y in the pixels of a screenshot.
 constexpr Command kCommands[] = {
     {"enter", "", 0, 0, Enter},
+    {"bot", "STAGE HOURS [REPORT_MINUTES]", 2, 3, Bot},
     {"wait", "SECONDS", 1, 1, [](Session& session, Words words) { session.Wait(ToNumber(words[0])); }},
     {"until", "NODE [SECONDS]", 1, 2, Until},
     {"until-touchable", "NODE [SECONDS]", 1, 2, UntilTouchable},
