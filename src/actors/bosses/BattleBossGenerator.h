@@ -2,28 +2,24 @@
 
 #include <vector>
 
-#include "app/Prelude.h"
-#include "engine/scene/Node.h"
+#include "actors/bosses/Boss.h"
 
 namespace skarn {
 
-class Boss;
-class Wreck;
-
-// Makes the boss of a boss stage and appends it to the stage's wrecks.
+// Makes the boss of a boss stage. It joins the stage's wrecks, and is destroyed with them.
 class BattleBossGenerator {
  public:
   void Initialize(std::vector<Ref<Wreck>>& wrecks);
-  void Prepare();
+  void Prepare();  // after the stage's wrecks are made
   void ListenToStageChangeEvent() { Prepare(); }
   void PrepareBossPower();
 
- private:
-  void createBoss();
+  Boss* CurStageBoss() const { return curStageBoss; }
 
+ private:
   Ref<Boss> curStageBoss;
   Ref<Node> parentTrans;
-  std::vector<Ref<Wreck>>* wreckContainer = nullptr;  // the wreck generator's
+  std::vector<Ref<Wreck>>* wreckContainer = nullptr;
 };
 
 }  // namespace skarn

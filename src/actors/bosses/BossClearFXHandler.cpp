@@ -1,13 +1,9 @@
 #include "actors/bosses/BossClearFXHandler.h"
 
 #include "actors/beasts/Beast.h"
-#include "actors/spawning/WreckSpawnZones.h"
 #include "app/App.h"
 #include "app/sound/SoundSystem.h"
 #include "battle/GameHost.h"
-#include "battle/SubScene_Battle.h"
-#include "battle/hud/UIBossScreenWarning.h"
-#include "battle/map/MapElements.h"
 #include "battle/roster/BattleBeastGenerator.h"
 #include "engine/scene/Fields.h"
 
@@ -15,38 +11,29 @@ namespace skarn {
 
 REGISTER_COMPONENT(BossClearFXHandler);
 
-namespace {
-
-constexpr float kMusicFade = 1;
-
-const Beast* FrontBeast() { return GameHost::BattleBeastGenerator().Finder().FindMostRightSideBeast(); }
-
-}  // namespace
-
-void BossClearFXHandler::Declare(Fields& fields) { FIELDS(SkyFireWork, LandFireWorks); }
-
 void BossClearFXHandler::StartClearFireWork(Action stageChange) {
-  App::Instance().Sound->Bgm.Pause(kMusicFade);
+  constexpr float kMusicFadeOut = 1;
+  if (isStartFireWorkFX) return;
+  sound = App::Instance().Sound;
+  sound->Bgm.Pause(kMusicFadeOut);
   GameHost::PlaySFX(eSFX_Priority::Normal, "Battle_Boss_Clear");
   GameHost::PlaySFX(eSFX_Priority::Normal, "Battle_Firework_sky");
-  OnBossClearFXFinishBroadcater().SubscribeOnce(std::move(stageChange));
+  pendingChange.Add(OnBossClearFXFinishBroadcater().SubscribeOnce(std::move(stageChange)));
   isStartFireWorkFX = true;
-  if (SkyFireWork) SkyFireWork->SetActive(true);
+  SkyFireWork->SetActive(true);
 }
 
 void BossClearFXHandler::OnFrame() {
   if (!isStartFireWorkFX) return;
-  const Beast* front = FrontBeast();
+  const Beast* leader = GameHost::BattleBeastGenerator().Finder().FindMostRightSideBeast();
   bool isAllLit = true;
   for (std::size_t i = 0; i < LandFireWorks.size(); ++i) {
     Node& firework = *LandFireWorks[i];
-    if (firework.ActiveSelf()) continue;
-    if (front && firework.Position().x <= front->Position().x) {
+    if (!firework.ActiveSelf() && leader && firework.Position().x <= leader->Position().x) {
       firework.SetActive(true);
       GameHost::PlaySFX(eSFX_Priority::Normal, "Battle_Firework_land_0" + std::to_string(i + 1));
-    } else {
-      isAllLit = false;
     }
+    isAllLit = isAllLit && firework.ActiveSelf();
   }
   if (!isAllLit) return;
   isStartFireWorkFX = false;
@@ -54,14 +41,21 @@ void BossClearFXHandler::OnFrame() {
 }
 
 void BossClearFXHandler::OnDisable() {
-  // A jump or a lost stage has cut the show short, so its finish will not bring the music back.
-  if (std::exchange(isStartFireWorkFX, false) && App::Exists() && App::Instance().Sound) {
-    App::Instance().Sound->Bgm.Resume(kMusicFade);
-  }
+  constexpr float kMusicFadeIn = 1.5f;
+  if (std::exchange(isStartFireWorkFX, false) && sound) sound->Bgm.Resume(kMusicFadeIn);
+  pendingChange.Clear();
   if (SkyFireWork) SkyFireWork->SetActive(false);
-  for (Node* firework : LandFireWorks) {
+  for (const Ref<Node>& firework : LandFireWorks) {
     if (firework) firework->SetActive(false);
   }
+}
+
+void BossClearFXHandler::Declare(Fields& fields) { FIELDS(SkyFireWork, LandFireWorks); }
+
+std::vector<std::string> BossClearFXHandler::Gaps() const {
+  constexpr std::size_t kLandSounds = 9;
+  if (SkyFireWork && LandFireWorks.size() <= kLandSounds) return {};
+  return {"a boss map has a sky firework and at most nine land fireworks"};
 }
 
 }  // namespace skarn

@@ -7,22 +7,28 @@
 
 namespace skarn {
 
-// Stops the music and lights the fireworks one by one as the beasts walk past.
+class SoundSystem;
+
+// The fireworks of a main boss's first fall, on its map. The beasts light the land ones by walking past them.
 class BossClearFXHandler : public Component {
  public:
+  Ref<Node> SkyFireWork;
+  std::vector<Ref<Node>> LandFireWorks;  // inactive until lit
+
+  // Pauses the music. `stageChange` runs when all are lit and resumes it; if the map goes first, this does.
   void StartClearFireWork(Action stageChange);
   const Broadcaster<>& OnBossClearFXFinishBroadcater() const { return onBossClearFXFinishMic.Broadcaster(); }
 
   void Declare(Fields& fields) override;
-
-  Ref<Node> SkyFireWork;
-  std::vector<Ref<Node>> LandFireWorks;
+  std::vector<std::string> Gaps() const override;
 
  private:
   void OnFrame() override;
   void OnDisable() override;
 
   Broadcaster<>::MIC onBossClearFXFinishMic;
+  Subscriptions pendingChange;
+  Ref<SoundSystem> sound;
   bool isStartFireWorkFX = false;
 };
 

@@ -3,36 +3,35 @@
 #include "actors/beasts/Beast.h"
 #include "actors/spawning/WreckSpawnZones.h"
 #include "app/App.h"
-#include "app/sound/SoundSystem.h"
 #include "battle/GameHost.h"
 #include "battle/SubScene_Battle.h"
 #include "battle/hud/UIBossScreenWarning.h"
 #include "battle/map/MapElements.h"
 #include "battle/roster/BattleBeastGenerator.h"
-#include "engine/scene/Fields.h"
 
 namespace skarn {
 
-
-
-namespace {
-
-constexpr float kWarningDistance = 75;
-
-const Beast* FrontBeast() { return GameHost::BattleBeastGenerator().Finder().FindMostRightSideBeast(); }
-
-}  // namespace
-
 void BossWarningFXHandler::Initialize() {
-  warningDetectPos = App::Instance().MapElements->WreckSpawnZones().BossArea->Position();
-  warningDetectPos.x -= kWarningDistance;
+  constexpr float kWarningDistance = 75;
+  warningDetectPosX = App::Instance().MapElements->WreckSpawnZones().BossArea->Position().x - kWarningDistance;
 }
 
-void BossWarningFXHandler::OnFrame() {
-  if (!isStartWarningFX || isPlayWarningFX) return;
-  const Beast* front = FrontBeast();
-  if (!front || front->Position().x <= warningDetectPos.x) return;
-  isPlayWarningFX = true;
+void BossWarningFXHandler::DetectWarningFXPlay() {
+  if (!std::exchange(isStartWarningFX, true)) StartRoutine(watch());
+}
+
+void BossWarningFXHandler::AllStop() {
+  StopAllRoutines();
+  isStartWarningFX = false;
+}
+
+Routine BossWarningFXHandler::watch() {
+  const Beast* leader = nullptr;
+  do {
+    // The map is made while the beasts still stand at the end of the last one.
+    co_await NextFrame();
+    leader = GameHost::BattleBeastGenerator().Finder().FindMostRightSideBeast();
+  } while (!leader || leader->Position().x <= warningDetectPosX);
   GameHost::Battle().BossScreenWarning->Play();
 }
 

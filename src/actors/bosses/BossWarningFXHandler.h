@@ -1,25 +1,22 @@
 #pragma once
 
-#include <vector>
-
-#include "app/events/Broadcaster.h"
-#include "engine/scene/Node.h"
+#include "app/Prelude.h"
+#include "engine/scene/Component.h"
 
 namespace skarn {
 
-// Plays the warning when the front beast nears the boss.
+// Announces a main boss once, as the first beast nears it. It is added to the map, and ends with it.
 class BossWarningFXHandler : public Component {
  public:
   void Initialize();
-  void DetectWarningFXPlay() { isStartWarningFX = true; }
-  void AllStop() { isStartWarningFX = isPlayWarningFX = false; }
-  void OnDestoy() { AllStop(); }
+  void DetectWarningFXPlay();
+  void AllStop();
 
  private:
-  void OnFrame() override;
+  Routine watch();
 
-  Vec3 warningDetectPos{};
-  bool isStartWarningFX = false, isPlayWarningFX = false;
+  float warningDetectPosX = 0;
+  bool isStartWarningFX = false;
 };
 
 }  // namespace skarn
