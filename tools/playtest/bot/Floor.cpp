@@ -15,6 +15,7 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/beasts/BeastSpirit.h"
+#include "lobby/creator/UIBeastCreateSelector.h"
 #include "lobby/creator/UIBeastCreator.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/machines/UIBeastTrash.h"
@@ -66,7 +67,8 @@ std::vector<UIBeastLaneSlot*> OpenSlots() {
   for (const auto& [id, slot] : LobbyScene().LaneSlots) {
     if (slot->IsEnable()) slots.push_back(slot);
   }
-  std::ranges::stable_sort(slots, {}, [](const auto* slot) { return slot->IsAssigned() ? slot->AssignedSpirit->ID() : 0; });
+  std::ranges::stable_sort(slots, {},
+                           [](const auto* slot) { return slot->IsAssigned() ? slot->AssignedSpirit->ID() : 0; });
   return slots;
 }
 
@@ -80,13 +82,20 @@ bool TendLanes(Hand& hand) {
   const BeastSpirit* champion = slots.back()->AssignedSpirit;
   if (champion && Kind(*champion) == Kind(best) && CanMerge(best) && UserProperty::BeastSlots.Count() > 1) {
     for (const UIBeastLaneSlot* slot : slots) {
-      if (!slot->IsAssigned() || Kind(*slot->AssignedSpirit) != Kind(best) || !CanMerge(*slot->AssignedSpirit)) continue;
+      if (!slot->IsAssigned() || Kind(*slot->AssignedSpirit) != Kind(best) || !CanMerge(*slot->AssignedSpirit))
+        continue;
       hand.Drag(slot->Owner(), Hand::OnScreen(LobbyScene().LobbyFence.Center()));
       return true;
     }
   }
   const bool isBetter = !slots[0]->IsAssigned() || best.ID() > slots[0]->AssignedSpirit->ID();
   return isBetter && hand.Carry(best, Middle(*slots[0]));
+}
+
+// Its lesson wants both sides tried, and the better beast is the one to keep.
+void UseSelector(Hand& hand) {
+  if (UserProperty::ActiveCreatorUpgrade && UserProperty::IsClearedTutorialCreatorSelector) return;
+  if (hand.Click(LobbyScene().BeastCreateSelector->SelectButton)) hand.Wait(2);
 }
 
 bool Summon(Hand& hand) {
@@ -118,7 +127,9 @@ void FollowTutorial(Hand& hand) {
 }
 
 void TendFloor(Hand& hand) {
-  if (hand.Open(Tab::Lobby) && !MergeAPair(hand) && !TendLanes(hand)) Summon(hand);
+  if (!hand.Open(Tab::Lobby)) return;
+  UseSelector(hand);
+  if (!MergeAPair(hand) && !TendLanes(hand)) Summon(hand);
 }
 
 // Beasts below what the creator now makes will never find a partner.
