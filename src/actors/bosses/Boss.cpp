@@ -24,9 +24,12 @@ BattleBeastFinder::Beasts BeastsIn(RangeXInfo range) {
 }  // namespace
 
 void Boss::Initialize() {
+  constexpr float kGaugeScale = 0.55f;
+  constexpr Vec3 kClearOfStageLabel{0.35f, 0, 0};
   Wreck::Initialize();
   // A wreck measures its gauge's lift before it is scaled, and a boss comes scaled.
-  MainGauge->Owner().SetLocalPosition(MainGauge->Owner().Position() - Position());
+  MainGauge->Owner().SetLocalPosition(MainGauge->Owner().Position() - Position() + kClearOfStageLabel);
+  MainGauge->Owner().SetLocalScale(kGaugeScale);
   findPivotAndDebris();
   FireSpawn = FindMarked<FireSpawnMarker>(Owner());
   Stat.HP = Stat.MaxHP;
