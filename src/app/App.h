@@ -72,7 +72,10 @@ class App : public Component {
   const std::unique_ptr<skarn::GameService> GameService;
   const std::unique_ptr<skarn::CloudService> CloudService;
   Camera* GetSceneCamera(std::string_view scene) const;
-  void StartEnding();
+  void StartEnding();  // does nothing while one is under way
+  void FinishEnding();
+  void RequestEndingPause();
+  bool IsEndingUnderWay() const { return !AllRaycasters.empty(); }
 
   Ref<skarn::FXElements> FXElements;
   Ref<skarn::UIElements> UIElements;

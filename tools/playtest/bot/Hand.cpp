@@ -51,7 +51,7 @@ void Hand::Drag(const Node& from, Vec2 screenTarget) { session.Player().Drag(OnS
 
 bool Hand::IsScreenClear() {
   const App& app = App::Instance();
-  return !app.UI->ShownPopup() && !app.UI->Blocker->IsActive() && !app.Ending && !OpenRewardWindow();
+  return !app.UI->ShownPopup() && !app.UI->Blocker->IsActive() && !app.IsEndingUnderWay() && !OpenRewardWindow();
 }
 
 void Hand::ClearScreen() {
@@ -63,7 +63,7 @@ void Hand::ClearScreen() {
     } else if (const UIRewardWindow* window = OpenRewardWindow()) {
       if (IsUsable(window->Okay)) TapAt(OnScreen(window->Okay->Owner()));
     } else if (App::Instance().Ending) {
-      TapAt(kScreenSize / 2.0f);
+      TapAt(kScreenSize * Vec2(0.5f, 0.35f));  // where its creator stands
     }
   }
 }
