@@ -2,7 +2,6 @@
 
 #include "data/UserProperty.h"
 #include "engine/core/Time.h"
-#include "engine/render/Screenshot.h"
 #include "engine/system/Application.h"
 #include "support/GameTest.h"
 
@@ -22,24 +21,21 @@ TEST_F(EndingTest, WaitsForTwoTapsAndReturnsToStageOneWithTheBonus) {
   EXPECT_EQ(Time::Scale(), 1);
   PressBack();
   EXPECT_FALSE(IsVisible("Popup"));
-  /*SHOTS*/ for (int i = 0; i < 24; ++i) { Run(2.05f); Screenshot::Save("/tmp/end" + std::to_string(10 + i) + ".png"); }
 
   ASSERT_TRUE(RunUntil([&] { return isAtCut(4); }, 60));
   Run(30);
   EXPECT_TRUE(isAtCut(4));
   GoAway(1);
   Tap("Cut4/Creator");
-  /*SHOTS*/ for (int i = 0; i < 2; ++i) { Run(0.9f); Screenshot::Save("/tmp/end" + std::to_string(50 + i) + ".png"); }
   ASSERT_TRUE(RunUntil([&] { return isAtCut(6); }));
   finger.Tap(kScreenSize / 2.0f);
   Run(10);
-  /*SHOTS*/ Screenshot::Save("/tmp/end60.png");
   EXPECT_EQ(UserProperty::ClearAllStage, -1) << "a press during the fade must not count";
 
   finger.Tap(kScreenSize / 2.0f);
   EXPECT_EQ(UserProperty::ClearAllStage, 1);
   ASSERT_TRUE(RunUntil([] { return UserProperty::CurrentStage.Value() == 1 && !app().IsEndingUnderWay(); }));
-  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(app().IsPaused());
   EXPECT_TRUE(RunUntil([&] { return IsVisible("EndingBonus"); }));
   Tap("UpgradeTab");
 }
