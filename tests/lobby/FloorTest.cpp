@@ -1,3 +1,5 @@
+#include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
 #include "lobby/creator/UIBeastCreator.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
@@ -103,6 +105,93 @@ TEST_F(FloorTest, TimeAwayBothPaysGoldAndRefillsTheCreator) {
   GoAway(65);
   EXPECT_GT(UserProperty::Gold.Value(), gold);
   EXPECT_EQ(UserProperty::CreatorStack.Value(), db().CreatorMaxStack());
+}
+
+TEST_F(FloorTest, TheCreatorShowsWhatItGainedWhileTheGameWasClosed) {
+  Enter();
+  UserProperty::CreatorStack.SetValue(0);
+  UserProperty::LastSavedTime = Time::UtcNow() - TimeSpan::FromSeconds(3600);
+  UserProperty::SaveData(false);
+  EnterWorld();
+  EXPECT_EQ(LobbyScene().BeastCreator->StackCount->Text, std::to_string(db().CreatorMaxStack()));
+}
+
+TEST_F(FloorTest, ATapSummonsUnlessItBecomesADragOrTheLobbyIsFull) {
+  Enter();
+  UserProperty::CreatorStack.SetValue(db().CreatorMaxStack());
+  const UIBeastCreator& creator = *LobbyScene().BeastCreator;
+  finger.Drag(OnScreen(creator.Owner().Position()), OnScreen(Vec3(-16, 20, 0)));
+  EXPECT_TRUE(Ruler().Babies.empty());
+  EXPECT_NEAR(creator.Owner().Position().x, creator.DragLimit.Min.x, 0.01f);
+
+  Tap("BeastCreator");
+  ASSERT_EQ(Ruler().Babies.size(), 1u);
+  const Ref<BeastSpirit> beast = Ruler().Babies[0];
+  EXPECT_TRUE(beast->SelfData->IsLock) << "no merge may take it out of its cage";
+  Run(2);
+  EXPECT_FALSE(beast->SelfData->IsLock);
+  EXPECT_TRUE(beast->Owner().IsActive() && beast->CurrentState() != ePawnState::Lobby_Spawn);
+
+  while (db().HasEmptyRoomLobby()) Put(kThird, {8, 24});
+  const int stack = UserProperty::CreatorStack.Value();
+  LobbyScene().BeastCreator->RequestSummon({8, 12});
+  EXPECT_EQ(UserProperty::CreatorStack.Value(), stack);
+  EXPECT_TRUE(IsToastShown(51300010));
+}
+
+TEST_F(FloorTest, AHoldTogglesTheLockOnceAndALockedBeastDoesNotMerge) {
+  Enter();
+  const auto beast = Put(kFirst);
+  Step();
+  finger.Press(OnScreen(*beast));
+  Put(kFirst);
+  Run(3.5f);
+  finger.Release();
+  ASSERT_TRUE(beast);
+  EXPECT_TRUE(beast->SelfData->IsLock);
+  EXPECT_EQ(Ruler().Babies.size(), 2u);
+}
+
+TEST_F(FloorTest, ABeastThatArrivesUnderAWindowCannotBePickedThroughIt) {
+  Enter();
+  app().UI->ShowOneButtonPopup("Title", "Text", "OK", [] {});
+  const auto beast = Put(kFirst);
+  Run(0.4f);
+  finger.Press(OnScreen(*beast));
+  EXPECT_FALSE(Ruler().IsOnClickBeast);
+}
+
+TEST_F(FloorTest, AGradeIsSkippedOnlyToAKnownKindBelowTheTop) {
+  Enter([] { UserProperty::MaxClearStage.SetValue(Tuning::kLastStage); });
+  db().LobbyStatusDic[eLobbyStatus::UnionUpgradeChance] = 1;
+  const struct {
+    int Parent, Known, Child;
+  } grades[] = {{2, 4, 4}, {3, 4, 4}, {32, 35, 34}, {33, 35, 34}};
+  for (const auto& c : grades) {
+    UserProperty::BeastKnownMaxID = BeastIDOfGrade(c.Known);
+    const BeastData parent(BeastIDOfGrade(c.Parent), 1, false, 1);
+    bool isOver = false;
+    EXPECT_EQ(GradeOfBeast(Ruler().getUnionBabyID(parent, parent, isOver)), c.Child);
+    EXPECT_EQ(isOver, c.Child == c.Parent + 2);
+  }
+}
+
+TEST_F(FloorTest, ReplacedBeastsComeBackInOrderEveryFourSecondsButNotInAPause) {
+  Enter();
+  const auto first = PutInSlot(kFirst, 0), second = Put(kSecond), third = Put(kThird);
+  slot(0).EntryBeast(*second);
+  slot(0).EntryBeast(*third);
+  app().RequestPauseGame();
+  Run(10);
+  app().RequestResumeGame();
+  Run(3.8f);
+  EXPECT_FALSE(first->Owner().IsActive());
+  Run(0.4f);
+  EXPECT_TRUE(first->Owner().IsActive());
+  EXPECT_FALSE(second->Owner().IsActive());
+  Run(4);
+  EXPECT_TRUE(second->Owner().IsActive());
+  EXPECT_EQ(UserProperty::BeastInLobby.size(), 2u);
 }
 
 TEST_F(FloorTest, ABeastPickedUpInFrontOfASlotEjectsNobody) {

@@ -81,7 +81,7 @@ void WorldPage::initializeUIs() {
   startTied(Then(worldLoading(), [this] {
     Call(app.OnLobbyPageStarted);
     app.Sound->Fx.Mute = false;
-    UserProperty::AddBeastStackForSleepTime();
+    bind->Lobby->BeastCreator->RefillForTimeAway();
   }));
   app.LoadingCurtain->OnLoadFXComplete.AddOnce(WhileAlive(this, [this] { onCurtainOpened(); }));
 }

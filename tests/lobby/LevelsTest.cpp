@@ -1,0 +1,99 @@
+#include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
+#include "lobby/WorkshopTest.h"
+#include "lobby/levels/UILevelBeast.h"
+#include "lobby/levels/UILevelBeastItem.h"
+#include "lobby/touch/HoldButtons.h"
+#include "lobby/windows/UILevelAccountWindow.h"
+
+namespace skarn {
+namespace {
+
+class LevelsTest : public WorkshopTest {
+ protected:
+  static UILevelBeastItem& row(int id) { return *Ruler().LevelBeast->ItemDic[id]; }
+
+  void OpenBeastPage() {
+    // At the last account level, spending opens no window over the page.
+    Enter([] {
+      UserProperty::AccountLevel.SetValue(Tuning::kMaxAccountLevel);
+      UserProperty::Gold.SetValue(1e30);
+    });
+    Tap("UpgradeTab");
+    Run(0.5f);
+  }
+};
+
+TEST_F(LevelsTest, AHeldButtonRepeatsAtItsCadenceUntilTheFingerLifts) {
+  OpenBeastPage();
+  UILevelBeastItem& item = row(kFirst);
+  std::vector<std::int64_t> frames;
+  item.LevelUp->OnClick.Add([&] { frames.push_back(Time::Frame()); });
+  const struct {
+    bool Accelerates;
+    std::size_t FromClick;
+    std::vector<std::int64_t> Gaps;
+  } cases[] = {{false, 112, {2, 2, 1, 1}}, {true, 0, {20, 18, 18, 16}}, {true, 17, {2, 2, 1, 1}}};
+  for (const auto& c : cases) {
+    frames.clear();
+    item.HoldLevelUp->IsAccelType = c.Accelerates;
+    finger.Press(OnScreen(item.LevelUp->Owner().Position()));
+    Run(0.7f);
+    EXPECT_TRUE(frames.empty());
+    ASSERT_TRUE(RunUntil([&] { return frames.size() > c.FromClick + c.Gaps.size(); }));
+    finger.Release();
+    for (std::size_t i = 0; i < c.Gaps.size(); ++i) {
+      EXPECT_EQ(frames[c.FromClick + i + 1] - frames[c.FromClick + i], c.Gaps[i]);
+    }
+    const std::size_t clicks = frames.size();
+    Run(1);
+    EXPECT_EQ(frames.size(), clicks);
+  }
+}
+
+TEST_F(LevelsTest, BothFormsShareALevelThatEndsAtTheLast) {
+  OpenBeastPage();
+  UserProperty::BeastLevel[kFirst].SetValue(GameData::BeastMaxLevel - 1);
+  UserProperty::Gold.SetValue(db().GetBeastLevelUpCost(kFirst) * 10);
+  Tap("MutantForm");
+  Tap("MutantItem/LevelUp");
+  for (const int id : {kFirst, MutantBeastID(kFirst)}) {
+    EXPECT_EQ(row(id).Level->Text, std::to_string(GameData::BeastMaxLevel));
+    EXPECT_FALSE(row(id).LevelUp->Enabled());
+    EXPECT_TRUE(row(id).MaxLevelMask->ActiveSelf());
+  }
+}
+
+TEST_F(LevelsTest, AFreeLevelIsAffordableWithAFullGauge) {
+  Enter();
+  UserProperty::Gold.SetValue(0);
+  row(kFirst).SetButtonStateGold(0);
+  EXPECT_TRUE(row(kFirst).LevelUp->Enabled());
+  EXPECT_EQ(row(kFirst).CostGauge->GetValue(), 1);
+}
+
+TEST_F(LevelsTest, QueuedAccountLevelsShowInTurnPayOnceAndOpenTheirTabs) {
+  Enter([] { UserProperty::AccountLevel.SetValue(1); });
+  EXPECT_FALSE(IsVisible("ShopTab"));
+  UserProperty::AccountLevel.SetValue(3);
+  Ruler().EnqueueAccountLevelUp(2);
+  Ruler().EnqueueAccountLevelUp(3);
+
+  const UILevelAccountWindow& window = *LobbyScene().AccountLevelUp;
+  std::int64_t candy = kCandy;
+  for (const int level : {2, 3}) {
+    Run(1);
+    candy += db().AccountDic[level].CandyReward;
+    EXPECT_EQ(window.Level->Text, std::to_string(level));
+    EXPECT_EQ(UserProperty::Candy.Value(), candy);
+    EXPECT_EQ(window.SubWindow->Owner().GetAllInChildren<Label>().size(), 3u) << "a heading and two lines";
+    Tap("AccountLevelUpWindow/Okay");
+  }
+  EXPECT_FALSE(window.IsWindowOpen());
+  EXPECT_EQ(app().BackKeyExecute.Count(), 0);
+  EXPECT_TRUE(IsVisible("ShopTab") && IsVisible("RewardsTab"));
+  EXPECT_FALSE(IsVisible("GearTab"));
+}
+
+}  // namespace
+}  // namespace skarn
