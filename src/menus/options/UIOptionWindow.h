@@ -1,14 +1,55 @@
 #pragma once
 
-#include "app/Prelude.h"
-#include "engine/scene/Component.h"
+#include "data/Kinds.h"
+#include "engine/core/Math.h"
+#include "menus/UIMenuWindow.h"
+#include "platform/cloud/UIOptionCloudPopup.h"
+
+namespace engine {
+class Label;
+class Slider;
+}  // namespace engine
 
 namespace skarn {
 
-// The options window.
-class UIOptionWindow : public Component {
+class UIStringController;
+
+// The options. A change takes effect at once, and is written to the options file when the window closes.
+class UIOptionWindow : public UIMenuWindow {
  public:
+  Ref<Node> WindowRect;
+  Ref<Button> Close;
+  Rgba ColorEnable, ColorDisable;
+  Ref<Slider> BGM, SFX;
+  Ref<Button> ChangeLangLeft, ChangeLangRight;
+  Ref<Label> LangText;
+
+  // Of each pair, the left button turns the option off and the right one on.
+  Ref<Button> FrameLeft, FrameRight, PreventSleepLeft, PreventSleepRight;
+  Ref<Button> PushNoticeLeft, PushNoticeRight, AllowHapticLeft, AllowHapticRight;
+  Ref<UIStringController> FrameText, PreventSleepText, PushNoticeText, AllowHapticText;
+  Ref<Node> AllowHapticObj;
+
+  Ref<Button> AgreementEU, CloudUpload, CloudDownload;
+  Rgba CloudUploadEnableColor, CloudDownloadEnableColor;
+  Ref<Node> CloudLoginMask;
+  Ref<UIStringController> CloudName, CloudLoginMaskText;
+
   void OpenWindow();
+  void closeWindow(bool restoreBeastTouch) override;
+
+  void Declare(Fields& fields) override;
+
+ private:
+  void Initialize();
+  void wireVolumes();
+  void wireSwitch(Button& left, Button& right, void (*apply)(bool isOn));
+  void stepLanguage(int step);
+  void changeLang(eLang lang);
+  void SetVisualStates();
+  void showUsable(Button& button, bool isUsable, Rgba color) const;
+
+  UIOptionCloudPopup CloudPopup;
 };
 
 }  // namespace skarn

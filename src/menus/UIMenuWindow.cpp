@@ -1,0 +1,45 @@
+#include "menus/UIMenuWindow.h"
+
+#include "app/App.h"
+#include "app/ui/UIService.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyRuler.h"
+
+namespace skarn {
+
+void UIMenuWindow::Declare(Fields& fields) { FIELDS(Background); }
+
+void UIMenuWindow::WireClosing(Button& button) {
+  closer = &button;
+  for (const auto& each : {Background, closer}) each->OnClick.Add([this] { closeWindow(true); });
+  enableClosing(false);
+  isInitialized = true;
+}
+
+void UIMenuWindow::Present(Action afterFadeIn, bool holdsBeasts) {
+  App& app = App::Instance();
+  if (holdsBeasts) Ruler().RequestBeastTouchDisable();
+  app.BackKeyExecute.Remove(backEntry);
+  backEntry = app.BackKeyExecute.Push(WhileAlive(this, [this, holdsBeasts] { closeWindow(holdsBeasts); }));
+  PlayUISound("Lobby_WindowOpen");
+  Owner().SetActive(true);
+  app.UI->StartFadeIn(Owner(), [this, afterFadeIn = std::move(afterFadeIn)] {
+    Call(afterFadeIn);
+    enableClosing(true);
+  });
+}
+
+void UIMenuWindow::closeWindow(bool restoreBeastTouch) {
+  App::Instance().BackKeyExecute.Remove(backEntry);
+  Owner().SetActive(false);
+  PlayUISound("Lobby_MenuClick");
+  PlayUISound("Lobby_WindowClose");
+  enableClosing(false);
+  if (restoreBeastTouch) Ruler().RequestBeastTouchEnable();
+}
+
+void UIMenuWindow::enableClosing(bool value) { Background->Interactable = closer->Interactable = value; }
+
+}  // namespace skarn
