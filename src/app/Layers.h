@@ -6,7 +6,7 @@ namespace skarn {
 inline constexpr int kBattleLayer = 0;
 inline constexpr int kUILayer = 5;
 inline constexpr int kLobbyLayer = 8;
-inline constexpr int kLibraryLayer = 9;  // for the library's own camera
-inline constexpr int kEndingLayer = 10;  // for the ending's own camera
+inline constexpr int LobbyLibraryLayer = 29;  // for the library's own camera
+inline constexpr int kEndingLayer = 10;       // for the ending's own camera
 
 }  // namespace skarn

@@ -52,7 +52,14 @@ class UIEquipSetSlot;
 class UIEquipTrashSlot;
 
 class UIBeastInfoWindow;
+class UIBookBeastElement;
+class UIBossLibraryCamera;
+class UIBossLibraryItem;
+class UIBossLibraryStoryWindow;
+class UICloudService;
+class UIHelpWindow;
 class UIOptionWindow;
+class UIQuestItem;
 class UIWindowForCloud;
 
 class UIShopADPartItem;
@@ -150,6 +157,13 @@ class SubScene_Lobby : public SubScene {
   Gradient EquipLevelColors;
 
   // Rewards, the shop and the other windows.
+  Ref<UIQuestItem> QuestItem;  // these three rows are samples
+  Ref<UIBookBeastElement> BookBeastElement;
+  Ref<UIBossLibraryItem> BossLibraryElement;
+  Ref<UIBossLibraryCamera> BossLibraryCamera;
+  Ref<UIBossLibraryStoryWindow> BossLibraryWindow;
+  Ref<UIHelpWindow> HelpWindow;
+  Ref<UICloudService> CloudExecuter;
   Ref<UIOptionWindow> OptionWindow;
   Ref<UIBeastInfoWindow> BeastInfo;
   Ref<UIWindowForCloud> CloudCheckWindow;

@@ -96,7 +96,7 @@ Routine WorldPage::worldLoading() {
   SubScene_Lobby& lobby = *bind->Lobby;
   co_await progress(0.05f);
   if (!UserProperty::IsOnTutorial()) bind->GameServiceChecker->CheckGameService();
-  if (lobby.OptionWindow) lobby.OptionWindow->Owner().SetActive(false);
+  lobby.OptionWindow->Owner().SetActive(false);
   lobby.BeastTrash->Owner().SetActive(false);
   lobby.MutantMachine->SetActive(false);
   app.BattleCamera->SetEnabled(true);

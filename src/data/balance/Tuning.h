@@ -21,8 +21,6 @@ struct Tuning {
   static constexpr int BeastMaxLevel = 2500;
   static constexpr int BeastSkillUseLevel = 100;
   static constexpr int EquipItemMaxLevel = 30;
-  static constexpr int LobbyBeastLayer = 11;
-  static constexpr int LobbyLibraryLayer = 29;
 
   // Account levels.
   static constexpr int RewardTabUnlockLevel = 2;

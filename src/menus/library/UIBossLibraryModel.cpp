@@ -1,6 +1,6 @@
 #include "menus/library/UIBossLibraryModel.h"
 
-#include "data/balance/Tuning.h"
+#include "app/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Fields.h"
@@ -41,7 +41,7 @@ void UIBossLibraryModel::Initialize() {
   sortGroup->Sorting = SortLayer::UI;
   sortGroup->Order = -1;
   for (Drawable* part : Owner().GetAllInChildren<Drawable>(Search::All)) part->Material.Lit = false;
-  ChangeLayer(Owner(), Tuning::LobbyLibraryLayer);
+  ChangeLayer(Owner(), LobbyLibraryLayer);
 }
 
 void UIBossLibraryModel::ChangeLayer(Node& root, int layer) { root.SetLayerOfTree(layer); }

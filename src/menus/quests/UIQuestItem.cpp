@@ -50,7 +50,7 @@ Unsubscribe Listen(eQuest quest, const Action& reload) {
     case eQuest::AccountLevel: return on(lobby.AccountLevelUp->OnCloseWindow());
     case eQuest::Stage: return on(GameHost::OnUpdateMaxClearStageBroadcaster());
     case eQuest::NewMutant: return on(ruler.OnMutantBroadcaster());
-    case eQuest::UseSupport: return on(GameHost::Battle().SupportFires->OnClickSupportFire());
+    case eQuest::UseSupport: return on(GameHost::Battle().UISupportFires->OnClickSupportFire());
     case eQuest::CreateBeast: return on(lobby.BeastCreator->OnSummonBeast());
     case eQuest::UnionBeast: return on(ruler.OnUnionBroadcaster());
     case eQuest::EquipFind: return on(ruler.EquipMaster->OnEquipLootBroadcaster());

@@ -13,6 +13,12 @@
 #include "lobby/levels/UILevelBeast.h"
 #include "lobby/levels/UILevelBeastItem.h"
 #include "lobby/levels/UILevelCreate.h"
+#include "menus/book/UIBookBeast.h"
+#include "menus/book/UIBookBeastReward.h"
+#include "menus/library/UIBookBossReward.h"
+#include "menus/library/UIBossLibrary.h"
+#include "menus/quests/UIQuest.h"
+#include "menus/quests/UIQuestItem.h"
 #include "menus/shop/UIShopADPart.h"
 #include "menus/shop/UIShopADPartItem.h"
 #include "menus/shop/UIShopGamePartItem.h"
@@ -77,33 +83,47 @@ std::vector<Offer> GoldOffers() {
                       DB().GetBeastLevelUpCost(id), gain / teamPower});
   }
   using enum eBattleItem;
-  AddBattleItems(offers, {{GoldPower, 0.5}, {GoldCriChance, 0.05}, {GoldCriRatio, 0.05}, {GoldLootRatio, 0.2},
-                          {GoldSupportPowerA, 0.1}, {GoldSupportPowerB, 0.1}, {GoldSupportPowerC, 0.1}});
+  AddBattleItems(offers, {{GoldPower, 0.5},
+                          {GoldCriChance, 0.05},
+                          {GoldCriRatio, 0.05},
+                          {GoldLootRatio, 0.2},
+                          {GoldSupportPowerA, 0.1},
+                          {GoldSupportPowerB, 0.1},
+                          {GoldSupportPowerC, 0.1}});
   return offers;
 }
 
 std::vector<Offer> CandyOffers() {
   using enum eLobbyStatus;
   std::vector<Offer> offers;
-  for (const auto& [function, weight] : {std::pair{CreatorUpgrade, 30.0}, {Space, 1}, {CreatorTime, 1.5}, {CreatorMaxCount, 0.3},
-                                         {AutoCreate, 0.7}, {AutoUnion, 0.7}, {UnionUpgradeChance, 0.5}}) {
+  for (const auto& [function, weight] : {std::pair{CreatorUpgrade, 30.0},
+                                         {Space, 1},
+                                         {CreatorTime, 1.5},
+                                         {CreatorMaxCount, 0.3},
+                                         {AutoCreate, 0.7},
+                                         {AutoUnion, 0.7},
+                                         {UnionUpgradeChance, 0.5}}) {
     const UILevelCreateItem& row = *Ruler().LevelCreate->ItemDic[function];
     const int level = UserProperty::LobbyFuncLevel[function].Value();
     // The creator should stay a few grades behind the best beast, whose grade the stage holds back.
     const bool isTooEarly = function == CreatorUpgrade && BeastIDOfGrade(level + 5) > UserProperty::BeastKnownMaxID;
     if (!IsShown(row) || DB().IsLobbyStatusMaxLevel(function) || isTooEarly) continue;
-    offers.push_back({"UpgradeTabs/CreatorTab", row.LevelUp, static_cast<double>(DB().GetLobbyStatusLevelUpCost(function)),
-                      weight / (10 + level)});
+    offers.push_back({"UpgradeTabs/CreatorTab", row.LevelUp,
+                      static_cast<double>(DB().GetLobbyStatusLevelUpCost(function)), weight / (10 + level)});
   }
   using enum eBattleItem;
-  AddBattleItems(offers, {{CandyPower, 1}, {CandyCriChance, 0.3}, {CandyCriRatio, 0.3}, {CandyLootRatio, 0.5},
-                          {CandyRecoveryBattle, 0.3}, {CandyRecoveryLobby, 0.05}});
+  AddBattleItems(offers, {{CandyPower, 1},
+                          {CandyCriChance, 0.3},
+                          {CandyCriRatio, 0.3},
+                          {CandyLootRatio, 0.5},
+                          {CandyRecoveryBattle, 0.3},
+                          {CandyRecoveryLobby, 0.05}});
 
   constexpr int kInventionsFromLevel = 35;
   if (UserProperty::AccountLevel.Value() >= kInventionsFromLevel && !DB().IsAllInventFinished()) {
     Node* bench = LobbyScene().Owner().FindDescendant("Bench");
-    offers.push_back({"UpgradeTabs/InventionsTab", bench->FindDescendant("Invent")->Get<Button>(), GameData::InventPickCost,
-                      0.03 / (1 + 10 * DB().GetInventProgress())});
+    offers.push_back({"UpgradeTabs/InventionsTab", bench->FindDescendant("Invent")->Get<Button>(),
+                      GameData::InventPickCost, 0.03 / (1 + 10 * DB().GetInventProgress())});
   }
   return offers;
 }
@@ -123,7 +143,8 @@ void BuyMeat(Hand& hand) {
   const int best = std::min(NormalBeastID(UserProperty::BeastKnownMaxID), GameData::MaxUnionalbleBeast);
   if (UserProperty::Meat.Value() >= kMergesInStock * DB().GetBeastUnionCost(best)) return;
   if (!hand.Open(Tab::Shop, "ShopTabs/GoodsTab")) return;
-  if (!hand.Click(LobbyScene().ShopGameMeatGoldItem->BuyButton)) hand.Click(LobbyScene().ShopGameMeatEggItem->BuyButton);
+  if (!hand.Click(LobbyScene().ShopGameMeatGoldItem->BuyButton))
+    hand.Click(LobbyScene().ShopGameMeatEggItem->BuyButton);
 }
 
 void WatchVideos(Hand& hand) {
@@ -132,6 +153,17 @@ void WatchVideos(Hand& hand) {
   }
 }
 
-void CollectRewards(Hand&) {}
+void CollectRewards(Hand& hand) {
+  const auto collect = [&hand](const Node* notice, std::string_view page, const auto& rewards) {
+    if (!notice->ActiveSelf() || !hand.Open(Tab::Rewards, page)) return;
+    for (const auto& [key, reward] : rewards) {
+      while (hand.Click(reward->GetButton)) continue;
+    }
+  };
+  const SubScene_Lobby& lobby = LobbyScene();
+  collect(lobby.RewardNoticeQuest, "RewardTabs/QuestTab", Ruler().QuestMaster->ItemDic);
+  collect(lobby.RewardNoticeBook, "RewardTabs/BookTab", Ruler().BookBeast->RewardButtonDic);
+  collect(lobby.RewardNoticeBoss, "RewardTabs/BossTab", Ruler().BossLibrary->RewardButtonDic);
+}
 
 }  // namespace playtest
