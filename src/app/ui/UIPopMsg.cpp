@@ -17,7 +17,6 @@ namespace {
 constexpr int kFirstBatch = 30, kLaterBatch = 2;
 constexpr float kWorldUnitsPerSize = 1.7f, kOutlinePerUnit = 0.12f;
 constexpr float kGrowSeconds = 0.065f, kGrowRate = 10, kMostGrowth = 3, kShrinkSeconds = 0.09f, kHoldSeconds = 0.2f;
-constexpr float kFadeSpeed = 36;
 
 struct BattleForm {
   int DroppedAbove;
@@ -45,7 +44,8 @@ void ShowNumber(UIService& ui, const BattleForm& form, float value, Vec2 at, boo
 
 Routine ShowAndReturn(Ref<UIService> ui, Ref<UIPopupMsgElement> element, ePopMsgMoveType moveType) {
   co_await element->TextShowEvent(moveType);
-  if (!ui->PopMsg->isBusy()) co_await ui->FadeOutWindow(element->Owner(), kFadeSpeed, false);
+  // No window fade here: it would find nothing to fade in a world text, yet hold the back key through a busy battle.
+  if (!ui->PopMsg->isBusy()) co_await NextFrame();
   ui->PopMsg->PushPopMsg(*element);
 }
 
