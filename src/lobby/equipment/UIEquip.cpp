@@ -49,6 +49,7 @@ void UIEquip::Initialize() {
 
 void UIEquip::AddSlot(UIEquipSlot& slot, int place) {
   allSlots.Add(place, &slot);
+  slot.Owner().SetName("GearSlot_" + std::to_string(place));
   slot.Initialize(*this, place);
 }
 

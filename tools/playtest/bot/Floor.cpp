@@ -139,7 +139,7 @@ void ClearOutFloor(Hand& hand) {
   const int summoned = BeastIDOfGrade(1 + UserProperty::LobbyFuncLevel[eLobbyStatus::CreatorUpgrade].Value());
   if (beasts.empty() || Kind(*beasts.back()) >= summoned) return;
   hand.Carry(*beasts.back(), Middle(*LobbyScene().BeastTrash));
-  hand.ClearScreen();
+  hand.ClearScreen(Hand::Yes::Left);
 }
 
 void MutateBestBeast(Hand& hand) {

@@ -17,7 +17,7 @@ UIEquipSlot& SlotAt(int place) { return *Ruler().EquipMaster->GetSlot(place); }
 
 void Move(Hand& hand, int from, int to) {
   hand.Drag(SlotAt(from).Owner(), Hand::OnScreen(SlotAt(to).Owner()));
-  hand.ClearScreen();
+  hand.ClearScreen(to == EquipPlace::kTrash ? Hand::Yes::Left : Hand::Yes::Right);
 }
 
 // The worst first.
@@ -61,8 +61,12 @@ void Cook(Hand& hand) {
 void TendGear(Hand& hand) {
   if (UserProperty::EquipList.empty() || !hand.Open(Tab::Gear)) return;
   EquipTheBest(hand);
+  // What comes out of the microwave needs a place in the bag.
+  if (Ruler().EquipMaster->GetFirstEmptyInvenSlotID() == EquipPlace::kEmergency) {
+    const std::vector<EquipDataPtr> spare = SpareItems();
+    Move(hand, spare[spare[0]->Place == EquipPlace::kEmergency]->Place, EquipPlace::kTrash);
+  }
   Cook(hand);
-  if (UIEquip::GetItemInSlot(EquipPlace::kEmergency)) Move(hand, SpareItems()[0]->Place, EquipPlace::kTrash);
 }
 
 }  // namespace playtest

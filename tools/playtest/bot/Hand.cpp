@@ -54,12 +54,12 @@ bool Hand::IsScreenClear() {
   return !app.UI->ShownPopup() && !app.UI->Blocker->IsActive() && !app.IsEndingUnderWay() && !OpenRewardWindow();
 }
 
-void Hand::ClearScreen() {
+void Hand::ClearScreen(Yes yes) {
   for (const double end = session.Seconds() + kLongestWindow; !IsScreenClear(); Wait(kLookSeconds)) {
     if (session.Seconds() > end) Fail("the bot cannot get past this screen:\n" + DescribeScreen());
-    if (App::Instance().UI->ShownPopup()) {
-      const Node* yes = FindTouchable(App::Instance().UI->ShownPopup()->RBActive ? "Popup/Right" : "Popup/Left");
-      if (yes) TapAt(*TouchPoint(*yes));
+    if (const UIWindowInfo* popup = App::Instance().UI->ShownPopup()) {
+      const bool isLeft = !popup->RBActive || (yes == Yes::Left && popup->LBActive);
+      if (const Node* answer = FindTouchable(isLeft ? "Popup/Left" : "Popup/Right")) TapAt(*TouchPoint(*answer));
     } else if (const UIRewardWindow* window = OpenRewardWindow()) {
       if (IsUsable(window->Okay)) TapAt(OnScreen(window->Okay->Owner()));
     } else if (App::Instance().Ending) {

@@ -37,7 +37,8 @@ class Hand {
   void Wait(double seconds);
 
   // Answers windows and sits through videos until the screen is the player's again.
-  void ClearScreen();
+  enum class Yes { Left, Right };  // a question about throwing something away has its yes on the left
+  void ClearScreen(Yes yes = Yes::Right);
   static bool IsScreenClear();
 
   static Vec2 OnScreen(Vec2 lobbyPoint);
