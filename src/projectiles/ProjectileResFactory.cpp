@@ -48,14 +48,19 @@ std::vector<Recipe> Recipes(const ProjectilePlayerElements& shots, const FXEleme
       {Beast_Fly, shots.ProjectilePlayer_Beast_Fly_Normal},
       {Beast_TankerAndClose_GodSeries, shots.ProjectilePlayer_Beast_TankerAndClose_GodSeries},
       {Beast_MechaKaijuBreath, shots.ProjectilePlayer_Beast_MechaKaijuBreath},
-      {Skill_SonicBoom, shots.ProjectilePlayer_Skill_SonicBoom, fx.BeastSkillSonicBoomHitFX, fx.BeastSkillSonicBoomActiveFX},
-      {Skill_ThunderDrop, shots.ProjectilePlayer_Skill_ThunderDrop, fx.BeastSkillThunderDropHitFX, fx.BeastSkillThunderDropActiveFX},
-      {Skill_ThrowBolt, shots.ProjectilePlayer_Skill_ThrowBolt, fx.BeastSkillThrowBoltHitFx, fx.BeastSkillThrowBoltActiveFX},
-      {Skill_ThrowRock, shots.ProjectilePlayer_Skill_ThrowRock, fx.BeastSkillThrowRockHitFX, fx.BeastSkillThrowRockActiveFX},
+      {Skill_SonicBoom, shots.ProjectilePlayer_Skill_SonicBoom, fx.BeastSkillSonicBoomHitFX,
+       fx.BeastSkillSonicBoomActiveFX},
+      {Skill_ThunderDrop, shots.ProjectilePlayer_Skill_ThunderDrop, fx.BeastSkillThunderDropHitFX,
+       fx.BeastSkillThunderDropActiveFX},
+      {Skill_ThrowBolt, shots.ProjectilePlayer_Skill_ThrowBolt, fx.BeastSkillThrowBoltHitFx,
+       fx.BeastSkillThrowBoltActiveFX},
+      {Skill_ThrowRock, shots.ProjectilePlayer_Skill_ThrowRock, fx.BeastSkillThrowRockHitFX,
+       fx.BeastSkillThrowRockActiveFX},
       {Skill_CarpetBoming, shots.ProjectilePlayer_Skill_CarpetBoming, {}, fx.BeastSkillCarpetBombingActiveFX},
       {Skill_Cyclone, shots.ProjectilePlayer_Skill_Cyclone, fx.BeastSkillCycloneHitFX, fx.BeastSkillCycloneActiveFX},
       {Skill_PowerWave, shots.ProjectilePlayer_Skill_PowerWave, fx.WreckDamagedByBeastSkillFX},
-      {Skill_ElectricWave, shots.ProjectilePlayer_Skill_ElectricWave, fx.BeastSkillElectricWaveHitFX, fx.BeastSkillElectricWaveActiveFX},
+      {Skill_ElectricWave, shots.ProjectilePlayer_Skill_ElectricWave, fx.BeastSkillElectricWaveHitFX,
+       fx.BeastSkillElectricWaveActiveFX},
       {Skill_StrongFist, shots.ProjectilePlayer_Skill_StrongFist, fx.WreckDamagedByBeastSkillFX},
       {Skill_BoneRain, shots.ProjectilePlayer_Skill_BoneRain, fx.BeastSkillBoneRainHitFX},
       {Skill_FireMissile, shots.ProjectilePlayer_Skill_FireMissile, fx.WreckDamagedByBeastSkillFX},
@@ -75,8 +80,16 @@ std::vector<Recipe> Recipes(const ProjectilePlayerElements& shots, const FXEleme
       {Skill_SwordFlappingMu, shots.ProjectilePlayer_Skill_SwordFlapping, fx.BeastSkillSwordFlappingHitFX},
       {Skill_EnergyWave, shots.ProjectilePlayer_Skill_EnergyWave, fx.BeastSkillEnergyWaveHitFX},
       {SupportFire_DropFire, shots.ProjectilePlayer_SupportFire_DropFire, fx.SupportFireDropFireExpFX},
-      {SupportFire_Healer, shots.ProjectilePlayer_SupportFire_Healer, fx.SupportFireHealInRangeFX, {}, {"Battle_Support_Healer_Skill_Hit"}},
-      {SupportFire_Attacker, shots.ProjectilePlayer_SupportFire_Attacker, fx.BuildingDamagedFX, {}, {"Battle_Support_Attacker_SkillHit_01", "Battle_Support_Attacker_SkillHit_02"}},
+      {SupportFire_Healer,
+       shots.ProjectilePlayer_SupportFire_Healer,
+       fx.SupportFireHealInRangeFX,
+       {},
+       {"Battle_Support_Healer_Skill_Hit"}},
+      {SupportFire_Attacker,
+       shots.ProjectilePlayer_SupportFire_Attacker,
+       fx.BuildingDamagedFX,
+       {},
+       {"Battle_Support_Attacker_SkillHit_01", "Battle_Support_Attacker_SkillHit_02"}},
       {SupplyBox_Meteor, shots.ProjectilePlayer_SupplyBox_Meteor, fx.BuildingDamagedFX},
       {Troop_Missile, shots.ProjectilePlayer_Troop_Missile},
       {Troop_Missile_BySpace, shots.ProjectilePlayer_Troop_Missile_BySpace},
@@ -104,8 +117,10 @@ std::vector<MutantRecipe> MutantRecipes(const ProjectilePlayerElements& shots, c
       {Skill_GatlingGun, 29, shots.ProjectilePlayer_Skill_GatlingGun2, fx.BeastSkillGatlingGunHit2FX},
       {Skill_SlashNo, 30, shots.ProjectilePlayer_Skill_Slash2, fx.BeastSkillSlashHit2FX},
       {Skill_SlashMu, 30, shots.ProjectilePlayer_Skill_Slash2, fx.BeastSkillSlashHit2FX},
-      {Skill_ThunderRadiationNo, 32, shots.ProjectilePlayer_Skill_ThunderRadiation2, fx.BeastSkillThunderRadiationHit2FX},
-      {Skill_ThunderRadiationMu, 32, shots.ProjectilePlayer_Skill_ThunderRadiation2, fx.BeastSkillThunderRadiationHit2FX},
+      {Skill_ThunderRadiationNo, 32, shots.ProjectilePlayer_Skill_ThunderRadiation2,
+       fx.BeastSkillThunderRadiationHit2FX},
+      {Skill_ThunderRadiationMu, 32, shots.ProjectilePlayer_Skill_ThunderRadiation2,
+       fx.BeastSkillThunderRadiationHit2FX},
       {Skill_SwordFlappingNo, 33, shots.ProjectilePlayer_Skill_SwordFlapping2, fx.BeastSkillSwordFlappingHit2FX},
       {Skill_SwordFlappingMu, 33, shots.ProjectilePlayer_Skill_SwordFlapping2, fx.BeastSkillSwordFlappingHit2FX},
   };
@@ -129,7 +144,8 @@ void ProjectileResFactory::Initialize() {
   for (const MutantRecipe& mutant : MutantRecipes(shots, fx)) {
     ProjectileRes& res = Get(mutant.Type);
     const int plainID = BeastIDOfGrade(mutant.Grade);
-    res.Variants = {{plainID, res.ProjectilePrefab, res.EndPerformFXPrefab}, {MutantBeastID(plainID), mutant.Shot, mutant.Hit}};
+    res.Variants = {{plainID, res.ProjectilePrefab, res.EndPerformFXPrefab},
+                    {MutantBeastID(plainID), mutant.Shot, mutant.Hit}};
   }
 }
 

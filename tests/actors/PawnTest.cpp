@@ -3,10 +3,10 @@
 #include "actors/beasts/BattleBeastScaler.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteView.h"
-#include "projectiles/RangeCreator.h"
-#include "support/ContentTest.h"
 #include "engine/resource/Templates.h"
 #include "engine/scene/Fields.h"
+#include "projectiles/RangeCreator.h"
+#include "support/ContentTest.h"
 
 namespace skarn {
 
@@ -105,7 +105,8 @@ Swinger:
   Animator: {Machine: swinger}
   Attack1StateBehaviour: {States: [Swing], attackCurve: {0: 0, 0.5: 1}}
   AniStateBehaviour: {States: [Swing], StateType: Battle_Attack}
-)", R"(
+)",
+                           R"(
 clips: {swing: {length: 1}}
 machines:
   swinger:
@@ -145,7 +146,8 @@ TEST(RangeCreatorTest, LaysTheRangeOnTheNamedSide) {
 }
 
 TEST(BattleBeastScalerTest, EveryGaugeHasTheSameSizeInTheWorld) {
-  for (const auto& [id, scale] : {std::pair(1000011, 11.5f), {1000120, 9}, {1000121, 9.9f}, {1000151, 8.4f}, {1000020, 10}}) {
+  for (const auto& [id, scale] :
+       {std::pair(1000011, 11.5f), {1000120, 9}, {1000121, 9.9f}, {1000151, 8.4f}, {1000020, 10}}) {
     EXPECT_FLOAT_EQ(BattleBeastScaler::FindBeastScale(id).x, scale);
     EXPECT_FLOAT_EQ(BattleBeastScaler::FindBeastGaugeScale(id).x * scale, 1.5f);
   }

@@ -101,8 +101,9 @@ TEST_F(Balance, TheShippedTablesKeepEveryStagesGoldInRange) {
   for (int stage = 1; stage <= Tuning::kLastStage; ++stage) {
     Player::CurrentStage.SetValue(stage);
     const int building = IDFinder::kWreckBase + IDFinder::ThemeID() + IDFinder::RegionID() + 1;
-    const WreckStatus status = Player::IsBossStage() ? DB().GetRelevantBossStatus(IDFinder::FindCurrentStageBossID(stage), stage)
-                                                     : DB().GetRelevantWreckStatus(building, stage);
+    const WreckStatus status = Player::IsBossStage()
+                                   ? DB().GetRelevantBossStatus(IDFinder::FindCurrentStageBossID(stage), stage)
+                                   : DB().GetRelevantWreckStatus(building, stage);
     ASSERT_GT(status.RemainGold, 0) << stage;
     ASSERT_LT(status.RemainGold, INT64_MAX) << stage;
   }
@@ -132,12 +133,20 @@ TEST_F(Balance, ShotsCarryTheRowAndAmountOfTheirType) {
 }
 
 TEST_F(Balance, IdsFollowTheStage) {
-  for (const auto& [stage, map] : std::map<int, int>{{1, 3001101}, {4, 3001201}, {10, 3001301}, {11, 3001401}, {100, 3101301},
-                                                     {200, 3101301}, {201, 3002401}, {1801, 3000401}, {2000, 3100301}}) {
+  for (const auto& [stage, map] : std::map<int, int>{{1, 3001101},
+                                                     {4, 3001201},
+                                                     {10, 3001301},
+                                                     {11, 3001401},
+                                                     {100, 3101301},
+                                                     {200, 3101301},
+                                                     {201, 3002401},
+                                                     {1801, 3000401},
+                                                     {2000, 3100301}}) {
     Player::CurrentStage.SetValue(stage);
     EXPECT_EQ(IDFinder::FindCurrentStageMapID(), map);
   }
-  for (const auto& [stage, boss] : std::map<int, int>{{100, 4101302}, {1800, 4109301}, {1900, 4109302}, {2000, 4100301}}) {
+  for (const auto& [stage, boss] :
+       std::map<int, int>{{100, 4101302}, {1800, 4109301}, {1900, 4109302}, {2000, 4100301}}) {
     Player::CurrentStage.SetValue(stage);
     EXPECT_EQ(IDFinder::FindCurrentStageBossID(stage), boss);
   }

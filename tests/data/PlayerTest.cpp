@@ -118,8 +118,13 @@ TEST_F(Phone, OptionsKeepTheirLinesAndSurviveDamage) {
 }
 
 TEST_F(Phone, TheStoredLanguageBeatsTheSystemsUnlessItIsUnknown) {
-  for (const auto& [locale, language] : std::map<std::string, eLang>{{"ko_KR", eLang::KR}, {"zh_TW", eLang::ZhHant}, {"zh_CN", eLang::ZhHans},
-           {"pt_BR", eLang::PT}, {"ja", eLang::JP}, {"nl_NL", eLang::EN}, {"", eLang::EN}}) {
+  for (const auto& [locale, language] : std::map<std::string, eLang>{{"ko_KR", eLang::KR},
+                                                                     {"zh_TW", eLang::ZhHant},
+                                                                     {"zh_CN", eLang::ZhHans},
+                                                                     {"pt_BR", eLang::PT},
+                                                                     {"ja", eLang::JP},
+                                                                     {"nl_NL", eLang::EN},
+                                                                     {"", eLang::EN}}) {
     PhoneInfo::Reset();
     Device::SetLocale(locale);
     data.Write("Language.data", "DE\n");
@@ -151,8 +156,10 @@ TEST_F(Phone, AnUnknownCountryCountsAsEuropeanAndConsentCanBeWithdrawnOnlyThere)
 }
 
 TEST_F(Phone, ScreensFallIntoFourShapes) {
-  for (const auto& [height, type] : std::map<float, eScreenType>{{1440, eScreenType::Wide3_4}, {1728, eScreenType::Wide16_10},
-                                                                 {1920, eScreenType::Wide16_9}, {2160, eScreenType::Wide18_9}}) {
+  for (const auto& [height, type] : std::map<float, eScreenType>{{1440, eScreenType::Wide3_4},
+                                                                 {1728, eScreenType::Wide16_10},
+                                                                 {1920, eScreenType::Wide16_9},
+                                                                 {2160, eScreenType::Wide18_9}}) {
     PhoneInfo::InitializeScreenInfo(1080, height);
     EXPECT_EQ(PhoneInfo::ScreenType(), type);
   }

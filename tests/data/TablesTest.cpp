@@ -20,7 +20,9 @@ using Encryption::Encrypt;
 TEST(TableReaders, SpreadStaminaAndFindTheEndsWhateverTheOrder) {
   GameTables tables;
   ReadTable(eTable::Beast,
-            "header\r\n1000021;f;2;1;5;4;1;1,234;10;2;0.15;1;0.1;0.5;2;3;4;5;ignored\r1000010;x;1;1;5;4;1; +7 ;10;2;0;1;0;0;2;3;4;5\n", tables);
+            "header\r\n1000021;f;2;1;5;4;1;1,234;10;2;0.15;1;0.1;0.5;2;3;4;5;ignored\r1000010;x;1;1;5;4;1; +7 "
+            ";10;2;0;1;0;0;2;3;4;5\n",
+            tables);
   const BeastStatusDB& beast = tables.BeastDic[1000021];
   EXPECT_EQ(beast.Role, eBeastRole::Fly);
   EXPECT_EQ(beast.LvUpGoldSeedCost, 1234);
@@ -42,7 +44,8 @@ TEST(TableReaders, RoundHalfToEvenAndKeepTheLanguageOrder) {
   EXPECT_EQ(tables.LocalizeDic[7].Word[eLang::EN], "a\n\nb");
   EXPECT_EQ(tables.LocalizeDic[7].Word[eLang::FR], "fr");
   EXPECT_EQ(tables.LocalizeDic[7].Word[eLang::ZhHans], "hans");
-  for (const char* text : {"h\n1", "h\n1;2.5", "h\n\n1;2"}) EXPECT_THROW(ReadTable(eTable::Mutant, text, tables), MalformedTable);
+  for (const char* text : {"h\n1", "h\n1;2.5", "h\n\n1;2"})
+    EXPECT_THROW(ReadTable(eTable::Mutant, text, tables), MalformedTable);
 }
 
 class TableFiles : public DataTest {
@@ -51,7 +54,8 @@ class TableFiles : public DataTest {
   bool LoadsAfter(const std::function<void()>& damage) {
     fs::remove_all(copy.Path() + "/Tables");
     for (const char* name : {"/Tables", "/Settings.txt"}) {
-      fs::copy(options.ResourceFolder + name, copy.Path() + name, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+      fs::copy(options.ResourceFolder + name, copy.Path() + name,
+               fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
     Resources::SetFolder(copy.Path());
     ResetDataState();
@@ -90,9 +94,14 @@ TEST(Formula, FollowsTheUsualPrecedenceAndNamesItsErrors) {
   scope.Set("n", 3.0);
   scope.Define(Formula::Parse("Twice(x)"), Formula::Parse("2*x"));
   scope.Define(Formula::Parse("Loop"), Formula::Parse("Loop + 1"));
-  for (const auto& [text, value] : std::map<std::string, double>{{"10 - n - 2*2", 3}, {"-2^2 + 2^-1", -3.5}, {"2^3^2", 512},
-           {"Twice(n + 1) % 5", 3}, {"band(n, 2, 10, 3, 20, 30)", 20}, {"sig(123456, 2)", 120000},
-           {"if(n >= 3 && \"a\" != \"b\", pick(1, 5, 6), 0)", 6}}) {
+  for (const auto& [text, value] :
+       std::map<std::string, double>{{"10 - n - 2*2", 3},
+                                     {"-2^2 + 2^-1", -3.5},
+                                     {"2^3^2", 512},
+                                     {"Twice(n + 1) % 5", 3},
+                                     {"band(n, 2, 10, 3, 20, 30)", 20},
+                                     {"sig(123456, 2)", 120000},
+                                     {"if(n >= 3 && \"a\" != \"b\", pick(1, 5, 6), 0)", 6}}) {
     EXPECT_EQ(scope.Number(Formula::Parse(text)), value) << text;
   }
   for (const char* text : {"1 +", "2 n", "(1", "m", "Twice(1, 2)", "pick(2, 5, 6)", "Loop", "\"a\" + 1"}) {
@@ -126,7 +135,8 @@ class TableBake : public testing::Test {
     const std::size_t start = text.find("      " + column + ":");
     text.replace(start, text.find('\n', start) - start, "      " + column + ": " + formula);
     content.Write(kTables, text);
-    const std::string place = "tables.yaml:" + std::to_string(std::count(text.begin(), text.begin() + start, '\n') + 1) + ":";
+    const std::string place =
+        "tables.yaml:" + std::to_string(std::count(text.begin(), text.begin() + start, '\n') + 1) + ":";
     const std::string errors = Errors();
     EXPECT_NE(errors.find(reason, errors.find(place)), std::string::npos) << column << " gave: " << errors;
   }
@@ -146,11 +156,13 @@ TEST_F(TableBake, NamesTheLineOfABrokenRule) {
 }
 
 TEST_F(TableBake, HoldsEveryTranslationToTheEnglish) {
-  content.Write("text/EN.txt", Shipped("text/EN.txt") + "\n-1 = {0} <color=#FFFFFF>x</color>\n-2 = a\n-2 = b\n-3 = a;b\n-4 = {0}\n");
+  content.Write("text/EN.txt",
+                Shipped("text/EN.txt") + "\n-1 = {0} <color=#FFFFFF>x</color>\n-2 = a\n-2 = b\n-3 = a;b\n-4 = {0}\n");
   content.Write("text/DE.txt", "-1 = {0} x\n-4 = {1}\n-5 = fremd\n");
   const std::string errors = Errors();
-  for (const char* expected : {"text -2 is already on line", "semicolon", "DE.txt:1: the placeholders", "DE.txt:2: the placeholders",
-                               "DE.txt:3: text -5 has no English", "text -2 is missing"}) {
+  for (const char* expected :
+       {"text -2 is already on line", "semicolon", "DE.txt:1: the placeholders", "DE.txt:2: the placeholders",
+        "DE.txt:3: text -5 has no English", "text -2 is missing"}) {
     EXPECT_NE(errors.find(expected), std::string::npos) << expected;
   }
   EXPECT_EQ(Errors(true).find("is missing"), std::string::npos);

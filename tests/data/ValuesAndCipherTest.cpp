@@ -84,7 +84,8 @@ TEST_F(KeyList, ServesIndexTextsAndReportsADigestThatDiffers) {
   const Encoded sealed = Encrypt::EncodeEncrypt("beast", "001", "002");
   std::vector<DECRYPTRESULT> results;
   for (const Encoded& input : {sealed, Encoded{"0", sealed.Content}, Encoded{sealed.Hash, "!"}}) {
-    Encrypt::DecodeEncrypt(input, "001", "002", [&](DECRYPTRESULT result, const std::string&) { results.push_back(result); });
+    Encrypt::DecodeEncrypt(input, "001", "002",
+                           [&](DECRYPTRESULT result, const std::string&) { results.push_back(result); });
   }
   EXPECT_EQ(results, (std::vector{DECRYPTRESULT::Success, DECRYPTRESULT::Fail_Hash, DECRYPTRESULT::Fail_Unknown}));
 }

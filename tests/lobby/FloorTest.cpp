@@ -164,9 +164,7 @@ TEST_F(FloorTest, ABeastThatArrivesUnderAWindowCannotBePickedThroughIt) {
 TEST_F(FloorTest, AGradeIsSkippedOnlyToAKnownKindBelowTheTop) {
   Enter([] { UserProperty::MaxClearStage.SetValue(Tuning::kLastStage); });
   db().LobbyStatusDic[eLobbyStatus::UnionUpgradeChance] = 1;
-  const struct {
-    int Parent, Known, Child;
-  } grades[] = {{2, 4, 4}, {3, 4, 4}, {32, 35, 34}, {33, 35, 34}};
+  const struct { int Parent, Known, Child; } grades[] = {{2, 4, 4}, {3, 4, 4}, {32, 35, 34}, {33, 35, 34}};
   for (const auto& c : grades) {
     UserProperty::BeastKnownMaxID = BeastIDOfGrade(c.Known);
     const BeastData parent(BeastIDOfGrade(c.Parent), 1, false, 1);

@@ -17,7 +17,8 @@ namespace {
 
 class ShopTest : public GameTest {
  protected:
-  void OpenShop(const std::string& page, const std::function<void()>& edit = [] {}) {
+  void OpenShop(
+      const std::string& page, const std::function<void()>& edit = [] {}) {
     EnterWorldPastTutorial([&] {
       UserProperty::AccountLevel.SetValue(5);
       UserProperty::Candy.SetValue(0);

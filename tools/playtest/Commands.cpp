@@ -161,7 +161,8 @@ void ExpectQuit(Session&, Words) {
 }
 
 void Bot(Session& session, Words words) {
-  PlayUntilCleared(session, RoundToInt(ToNumber(words[0])), ToNumber(words[1]), words.size() > 2 ? ToNumber(words[2]) : 0);
+  PlayUntilCleared(session, RoundToInt(ToNumber(words[0])), ToNumber(words[1]),
+                   words.size() > 2 ? ToNumber(words[2]) : 0);
 }
 
 struct Command {

@@ -138,8 +138,8 @@ void Beast::SetPlayStatusByLane(const LaneInfo& laneInfo) {
   constexpr float kReachSpread = 0.15f, kReachPerLane = 0.6f;
   const float reach = kReachByRole.at(static_cast<std::size_t>(Stat->Role()));
   PlayStat.CurStageLaneIndex = laneInfo.LaneNumber;
-  PlayStat.AttackRange =
-      reach + reach * (2 * Random::Value() - 1) * kReachSpread + static_cast<float>(laneInfo.LaneNumber) * kReachPerLane;
+  PlayStat.AttackRange = reach + reach * (2 * Random::Value() - 1) * kReachSpread +
+                         static_cast<float>(laneInfo.LaneNumber) * kReachPerLane;
 }
 
 bool Beast::IsRoleByFly() const { return SelfData->Role() == eBeastRole::Fly; }
@@ -260,7 +260,8 @@ void Beast::SetFaceOpenMouth() { playFaceMotion(FaceMotion::kMouth); }
 
 void Beast::scheduleFaceMotion(const FaceMotion& motion) {
   if (HasCall(motion.Trigger)) return;
-  CallLater(Random::Range(motion.MinPause, motion.MaxPause), [this, &motion] { playFaceMotion(motion); }, motion.Trigger);
+  CallLater(
+      Random::Range(motion.MinPause, motion.MaxPause), [this, &motion] { playFaceMotion(motion); }, motion.Trigger);
 }
 
 void Beast::playFaceMotion(const FaceMotion& motion) {

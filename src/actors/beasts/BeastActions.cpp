@@ -44,7 +44,9 @@ void Beast::UpdateBehaviorScore(eCameraActType actType, eBehaviorState state) {
 
 float Beast::AttackRangeWithPos() const { return Position().x * FaceDir().x + PlayStat.AttackRange; }
 
-Vec2 Beast::RandomHitPos() const { return Vec2(Position()) + Vec2{Random::Range(-2.0f, 2.0f), Random::Range(0.0f, 5.0f)}; }
+Vec2 Beast::RandomHitPos() const {
+  return Vec2(Position()) + Vec2{Random::Range(-2.0f, 2.0f), Random::Range(0.0f, 5.0f)};
+}
 
 void Beast::SetEnterMoveState() {
   Animator->SetBool("IsMove", true);

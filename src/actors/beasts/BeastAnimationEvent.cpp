@@ -100,13 +100,15 @@ std::vector<std::string> BeastAnimationEvent::Gaps() const {
   need(root.Get<SkillFinishAniStateBehaviour>(), "a SkillFinishAniStateBehaviour");
   need(root.FindChild("Pivot") && root.FindChild("BottomShadow"), "the children Pivot and BottomShadow");
   need(FindMarked<ShadowMarker>(root), "a ShadowMarker");
-  for (const char* name : {"IsMove", "HorizonVector", "Attack_1", "Attack_2", "Skill_A", "Blink", "OpenMouth", "Wakeup"}) {
+  for (const char* name :
+       {"IsMove", "HorizonVector", "Attack_1", "Attack_2", "Skill_A", "Blink", "OpenMouth", "Wakeup"}) {
     need(animator->HasParameter(name), std::string("the parameter ") + name);
   }
   for (const char* name : {"Idle", "Beast_Idle", "Beast_Walk"}) {
     need(animator->HasState(name), std::string("the state ") + name);
   }
-  need(countEvents("Attack_1", "Attack") == 1 && countEvents("Attack_2", "Attack") == 1, "one hit event in each attack");
+  need(countEvents("Attack_1", "Attack") == 1 && countEvents("Attack_2", "Attack") == 1,
+       "one hit event in each attack");
   need(countEvents("Skill_A", "SkillStartEvent") == 1, "one fire event in its skill");
   return gaps;
 }

@@ -119,7 +119,9 @@ void BeastStateBattle_AfterAttack::Doing() {
 
 void BeastStateBattle_AfterAttack::Exit() { owner.Animator->Speed = BeastStatus::AniSpeed(); }
 
-bool BeastStateBattle_AfterAttack::isTargetAlive() const { return owner.TargetWreck && owner.TargetWreck->IsWreckAlive(); }
+bool BeastStateBattle_AfterAttack::isTargetAlive() const {
+  return owner.TargetWreck && owner.TargetWreck->IsWreckAlive();
+}
 
 void BeastStateBattle_AfterAttack::SetNextStateByAttackFinish() {
   owner.UpdateBehaviorScore(eCameraActType::ZoomInOut, ToZoom_Move);

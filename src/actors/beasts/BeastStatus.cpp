@@ -26,7 +26,9 @@ float BeastStatus::GoldLootRate() const { return GameData::Instance().GetBeastGo
 float BeastStatus::MeatLootChance() const { return GameData::Instance().GetBeastMeatLootChance(ID()); }
 float BeastStatus::CandyLootChance() const { return GameData::Instance().GetBeastCandyLootChance(ID()); }
 
-float BeastStatus::MoveSpeed() const { return GameData::Instance().GetBeastMoveSpeed(ID()) * (1 + assistMoveSpeedRate); }
+float BeastStatus::MoveSpeed() const {
+  return GameData::Instance().GetBeastMoveSpeed(ID()) * (1 + assistMoveSpeedRate);
+}
 
 float BeastStatus::AfterAttack() {
   SetAfterAttackCondition();

@@ -33,8 +33,8 @@ std::vector<std::string> BossAnimationEvent::Gaps() const {
 void BossGeneralFireSpawn::Declare(Fields& fields) { FIELDS(BindLauncherFireSpawns, BindMainArmamentsFireSpawns); }
 
 std::vector<std::string> BossGeneralFireSpawn::Gaps() const {
-  const bool isWhole =
-      BindMainArmamentsFireSpawns.size() == MAIN_ARMAMENT_COUNT && BindLauncherFireSpawns.size() == MISSILE_LAUNCHER_COUNT;
+  const bool isWhole = BindMainArmamentsFireSpawns.size() == MAIN_ARMAMENT_COUNT &&
+                       BindLauncherFireSpawns.size() == MISSILE_LAUNCHER_COUNT;
   if (!isWhole) return {"the general has six cannon points and two launcher points"};
   return {};
 }

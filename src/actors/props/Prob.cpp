@@ -1,9 +1,9 @@
 #include "actors/props/Prob.h"
 
 #include "actors/RandomChoice.h"
-#include "actors/spawning/StreetObjects.h"
 #include "actors/pawn/Markers.h"
 #include "actors/spawning/SpawnTemplate.h"
+#include "actors/spawning/StreetObjects.h"
 #include "actors/spawning/WreckSpawnZones.h"
 #include "app/sound/EffectPlayer.h"
 #include "battle/GameHost.h"

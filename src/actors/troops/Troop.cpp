@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "actors/RandomChoice.h"
-#include "actors/spawning/StreetObjects.h"
 #include "actors/pawn/Markers.h"
 #include "actors/spawning/SpawnTemplate.h"
+#include "actors/spawning/StreetObjects.h"
 #include "actors/spawning/WreckSpawnZones.h"
 #include "actors/troops/BattleTroopGenerator.h"
 #include "actors/troops/TroopPredefinedData.h"

@@ -67,7 +67,9 @@ int BattleWreckGenerator::WreckCount() const {
   return static_cast<int>(GenerateWrecks.size()) - (UserProperty::IsBossStage() ? 1 : 0);
 }
 
-std::int64_t BattleWreckGenerator::GetCrackTotalGoldByWreck() const { return GenerateWrecks.at(0)->Stat.CrackTotalGold; }
+std::int64_t BattleWreckGenerator::GetCrackTotalGoldByWreck() const {
+  return GenerateWrecks.at(0)->Stat.CrackTotalGold;
+}
 
 Wreck* BattleWreckGenerator::FindMostLeftSideLiveWreck() {
   if (mostLeftSideLiveWreck && mostLeftSideLiveWreck->IsDead()) {

@@ -8,7 +8,9 @@ namespace skarn {
 
 REGISTER_COMPONENT(TimeColorChanger);
 
-void TimeColorChanger::TimeColorSet::Declare(Fields& fields) { FIELDS(Time, AmbientColor, BeastAddColor, WreckAddColor); }
+void TimeColorChanger::TimeColorSet::Declare(Fields& fields) {
+  FIELDS(Time, AmbientColor, BeastAddColor, WreckAddColor);
+}
 
 void TimeColorChanger::Declare(Fields& fields) { FIELDS(ColorSet); }
 

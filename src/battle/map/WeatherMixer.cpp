@@ -55,9 +55,10 @@ void WeatherMixer::SetRefreshEnvironment(eDayTime stageTime) {
 
   StateSky = static_cast<Sky>(RollFavoringFirst(SkyC ? 3 : 2));
   StateWeather = static_cast<Weather>(RollFavoringFirst(static_cast<int>(weatherDic.size())));
-  StateCloud = StateWeather == Weather::FoulA   ? Cloud::FoulA
-               : StateWeather == Weather::FoulB ? Cloud::FoulB
-                                                : static_cast<Cloud>(Random::Range(0, static_cast<int>(cloudDic.size())));
+  StateCloud = StateWeather == Weather::FoulA ? Cloud::FoulA
+               : StateWeather == Weather::FoulB
+                   ? Cloud::FoulB
+                   : static_cast<Cloud>(Random::Range(0, static_cast<int>(cloudDic.size())));
 
   for (std::size_t i = 0; i < skyDic.size(); ++i) {
     if (skyDic[i]) skyDic[i]->Owner().SetActive(static_cast<Sky>(i) == StateSky);

@@ -12,7 +12,7 @@ namespace skarn {
 // The throw and bounces of a pickup, on real time.
 struct DropMotion {
   void Launch(Vec2 spreadMin, Vec2 spreadMax, float startY);
-  bool Fly(Node& node);             // one frame; true when it touches the ground
+  bool Fly(Node& node);              // one frame; true when it touches the ground
   bool Rebound(float weakestPower);  // false when the bounce has died out
 
   Vec2 moveForce{};

@@ -21,7 +21,7 @@ namespace skarn {
 namespace {
 
 constexpr float kJoinDistanceBehind = 23;
-constexpr int kNearestLaneOrder = 20;  // beasts sort before the troops and behind the pickups
+constexpr int kNearestLaneOrder = 20;      // beasts sort before the troops and behind the pickups
 constexpr float kEscapeCheckDelay = 0.5f;  // real seconds
 
 Vec3 ReferenceLanePos() { return GameHost::BattleLaneHandler()[BattleLaneHandler::kReferenceLane]; }

@@ -16,7 +16,8 @@ constexpr float kFirstSpotX = 5;
 // What cannot reach the wreck from afar, and what needs a run-up.
 std::vector<eSkillType> getSkillFilterByTrySpotPos(eSkillTrySpotOrder order) {
   using enum eSkillType;
-  if (order == eSkillTrySpotOrder::WreckFar) return {ElectricWave, LaserBeam, ThrowBolt, ThrowRock, PrickleDrop, SlashMu};
+  if (order == eSkillTrySpotOrder::WreckFar)
+    return {ElectricWave, LaserBeam, ThrowBolt, ThrowRock, PrickleDrop, SlashMu};
   return {Rush, RushAttack, EnergyWave};
 }
 

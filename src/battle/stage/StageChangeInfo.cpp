@@ -32,24 +32,17 @@ std::int64_t Jump(int step) {
 std::optional<StageChangeData> StageChangeInfo::GetChangeStageNumber(eStageChangeType stageChangeType) {
   const auto to = [stageChangeType](std::int64_t stage) { return StageChangeData{stageChangeType, stage}; };
   switch (stageChangeType) {
-    case eStageChangeType::BattleStart:
-      return to(UserProperty::CurrentStage.Value());
+    case eStageChangeType::BattleStart: return to(UserProperty::CurrentStage.Value());
     case eStageChangeType::Clear:
     case eStageChangeType::Ending:
-    case eStageChangeType::FirstTimeAllStageClear:
-      return to(Advance(STAGE_CHANGE_CLEAR));
+    case eStageChangeType::FirstTimeAllStageClear: return to(Advance(STAGE_CHANGE_CLEAR));
     case eStageChangeType::ClearFail:
       return to(std::max<std::int64_t>(DEFAULT_STAGE_NUMBER, Advance(STAGE_CHANGE_CLEAR_FAIL)));
-    case eStageChangeType::JumpForward:
-      return to(Jump(STAGE_CHANGE_JUMP_FORWARD));
-    case eStageChangeType::JumpBackward:
-      return to(Jump(STAGE_CHANGE_JUMP_BACKWARD));
-    case eStageChangeType::CheatAdd10Stage:
-      return to(Advance(CHEAT_STAGE_ADD_10));
-    case eStageChangeType::CheatAdd100Stage:
-      return to(Advance(CHEAT_STAGE_ADD_100));
-    case eStageChangeType::None:
-      break;
+    case eStageChangeType::JumpForward: return to(Jump(STAGE_CHANGE_JUMP_FORWARD));
+    case eStageChangeType::JumpBackward: return to(Jump(STAGE_CHANGE_JUMP_BACKWARD));
+    case eStageChangeType::CheatAdd10Stage: return to(Advance(CHEAT_STAGE_ADD_10));
+    case eStageChangeType::CheatAdd100Stage: return to(Advance(CHEAT_STAGE_ADD_100));
+    case eStageChangeType::None: break;
   }
   return std::nullopt;
 }

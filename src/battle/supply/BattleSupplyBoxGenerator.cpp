@@ -61,7 +61,8 @@ void BattleSupplyBoxGenerator::PrepareSupplyBox() {
   if (UserProperty::CurrentStage.Value() == 1 || Random::Value() >= db.GetSupplyBoxActiveProbability()) {
     return supplyBox->Initialize();
   }
-  PrepareSupplyBox(pickItem(db.IsOpenedSupplyBoxAdsPopup ? ReducedWeights() : db.SupplyBoxItemChanceDic, Random::Value()));
+  PrepareSupplyBox(
+      pickItem(db.IsOpenedSupplyBoxAdsPopup ? ReducedWeights() : db.SupplyBoxItemChanceDic, Random::Value()));
 }
 
 void BattleSupplyBoxGenerator::PrepareSupplyBox(eSupplyBoxType type) {
@@ -94,28 +95,15 @@ SupplyBoxItemInfo BattleSupplyBoxGenerator::getItemInfo(eSupplyBoxType type) con
   };
   const std::int64_t wreckGold = GameHost::BattleWreckGenerator().GetCrackTotalGoldByWreck();
   switch (type) {
-    case Gold:
-      shower(SaturatingMultiply(wreckGold, Between(kFewestGoldDrops, kMostGoldDrops)), kGoldCoins);
-      break;
-    case SuperGold:
-      shower(SaturatingMultiply(wreckGold, kSuperGoldDrops), kSuperGoldCoins);
-      break;
-    case Meat:
-      shower(kMeatEach, Between(kFewestMeat, kMostMeat));
-      break;
-    case Candy:
-      shower(1, Between(kFewestCandy, kMostCandy));
-      break;
+    case Gold: shower(SaturatingMultiply(wreckGold, Between(kFewestGoldDrops, kMostGoldDrops)), kGoldCoins); break;
+    case SuperGold: shower(SaturatingMultiply(wreckGold, kSuperGoldDrops), kSuperGoldCoins); break;
+    case Meat: shower(kMeatEach, Between(kFewestMeat, kMostMeat)); break;
+    case Candy: shower(1, Between(kFewestCandy, kMostCandy)); break;
     case BeastHeal:
-    case BeastSuperHeal:
-      info.TouchedDemicalAmount = type == BeastHeal ? kHealShare : 1;
-      break;
-    case Ads:
-      info.TouchedItemGetAmount = GameHost::GameDB().GetSupplyBoxADCandy();
-      break;
+    case BeastSuperHeal: info.TouchedDemicalAmount = type == BeastHeal ? kHealShare : 1; break;
+    case Ads: info.TouchedItemGetAmount = GameHost::GameDB().GetSupplyBoxADCandy(); break;
     case Meteo:
-    case SpeedUp:
-      break;
+    case SpeedUp: break;
   }
   return info;
 }

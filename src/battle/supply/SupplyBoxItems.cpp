@@ -81,8 +81,9 @@ void SupplyBoxItem_Heal::give(Vec3) {
   const FXElements& fx = *App::Instance().FXElements;
   const Ref<FXDestroySelf> glow =
       info.TouchedDemicalAmount <= kLargestPlainHeal ? fx.SupplyBox_HealFX : fx.SupplyBox_SuperHealFX;
-  GameHost::HealToWholeBeast(info.TouchedDemicalAmount,
-                             [glow](Vec3 position, Node& beast) { GameHost::PlayFX(&glow->Owner(), position, &beast); });
+  GameHost::HealToWholeBeast(info.TouchedDemicalAmount, [glow](Vec3 position, Node& beast) {
+    GameHost::PlayFX(&glow->Owner(), position, &beast);
+  });
 }
 
 void SupplyBoxItem_Meteo::give(Vec3) {
@@ -132,15 +133,9 @@ void SupplyBoxItem_Ads::OnCompleteRewardAD(eRewardVideoResult result, std::int64
   App::Instance().UI->DismissBlocker();
   UIShopADPart& shop = *GameHost::LobbyRuler().ShopADPart;
   switch (result) {
-    case eRewardVideoResult::PLAY_COMPLETE:
-      PayOffer(candy);
-      break;
-    case eRewardVideoResult::UNKNOWN:
-      shop.ShowADFailPopup(kOfferTitle, kClosedEarlyText, CancelOffer);
-      break;
-    case eRewardVideoResult::FAIL_LOAD:
-      shop.ShowADFailPopup(kOfferTitle, kLoadFailedText, CancelOffer);
-      break;
+    case eRewardVideoResult::PLAY_COMPLETE: PayOffer(candy); break;
+    case eRewardVideoResult::UNKNOWN: shop.ShowADFailPopup(kOfferTitle, kClosedEarlyText, CancelOffer); break;
+    case eRewardVideoResult::FAIL_LOAD: shop.ShowADFailPopup(kOfferTitle, kLoadFailedText, CancelOffer); break;
     case eRewardVideoResult::SOLD_OUT:
       shop.ShowADFailPopup(kOfferTitle, kSoldOutText, [candy] { PayOffer(candy); });
       break;

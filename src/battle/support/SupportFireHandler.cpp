@@ -67,7 +67,8 @@ void SupportFireHandler::ListenToStageChangeEvent() {
 void SupportFireHandler::ListenToSupportFire1ButtonEvent() {
   const GameScreen& screen = GameHost::GameScreen();
   const Vec3 camera = screen.BattleCameraT->Position();
-  const Vec3 start{camera.x - kBombLeft * screen.BattleWorldWidth(), camera.y + kBombAbove * screen.BattleScreenSize(), 0};
+  const Vec3 start{camera.x - kBombLeft * screen.BattleWorldWidth(), camera.y + kBombAbove * screen.BattleScreenSize(),
+                   0};
   const ProjectileAttrPtr attr = GameHost::GameDB().GetProjectileAttr(eProjectileType::SupportFire_DropFire);
   attr->TargetPosition = {start.x + kBombFlight, GameHost::BattleLaneHandler()[BattleLaneHandler::kReferenceLane].y, 0};
   PlayLooseShot(eProjectileType::SupportFire_DropFire, start, attr);

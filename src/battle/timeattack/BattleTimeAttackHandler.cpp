@@ -13,21 +13,16 @@ namespace {
 
 std::optional<eTimeAttackExecuteType> CheckFor(eStageChangeType change) {
   switch (change) {
-    case eStageChangeType::BattleStart:
-      return eTimeAttackExecuteType::CheckStart;
+    case eStageChangeType::BattleStart: return eTimeAttackExecuteType::CheckStart;
     case eStageChangeType::Clear:
-    case eStageChangeType::FirstTimeAllStageClear:
-      return eTimeAttackExecuteType::CheckFinish;
-    case eStageChangeType::ClearFail:
-      return eTimeAttackExecuteType::CheckCancel;
+    case eStageChangeType::FirstTimeAllStageClear: return eTimeAttackExecuteType::CheckFinish;
+    case eStageChangeType::ClearFail: return eTimeAttackExecuteType::CheckCancel;
     case eStageChangeType::JumpForward:
     case eStageChangeType::JumpBackward:
     case eStageChangeType::CheatAdd10Stage:
-    case eStageChangeType::CheatAdd100Stage:
-      return eTimeAttackExecuteType::CheckCancel_StageWarp;
+    case eStageChangeType::CheatAdd100Stage: return eTimeAttackExecuteType::CheckCancel_StageWarp;
     case eStageChangeType::Ending:
-    case eStageChangeType::None:
-      break;
+    case eStageChangeType::None: break;
   }
   return std::nullopt;
 }
@@ -56,15 +51,12 @@ void BattleTimeAttackHandler::ProcessEventData(const TimeAttackEventData& event)
       uiTimeAttack->ShowRecordStartUI(event.MinStage, event.MaxStage);
       break;
     case eTimeAttackEventType::Cancel_StageJump:
-    case eTimeAttackEventType::Cancel_StageBreakaway:
-      uiTimeAttack->ShowRecordCancelUI();
-      break;
+    case eTimeAttackEventType::Cancel_StageBreakaway: uiTimeAttack->ShowRecordCancelUI(); break;
     case eTimeAttackEventType::Finish_Complete:
       uiTimeAttack->ShowRecordFinishUI(event.MinStage, event.MaxStage, event.RecordMiniute);
       App::Instance().GameService->SubmitTimeAttackRecord(static_cast<int>(event.Type), event.RecordMiniute);
       break;
-    case eTimeAttackEventType::None:
-      break;
+    case eTimeAttackEventType::None: break;
   }
 }
 

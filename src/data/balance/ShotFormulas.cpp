@@ -91,7 +91,8 @@ float AmountOf(const GameData& db, const ShotRow& shot, const Beast* owner) {
 ProjectileAttrPtr GameData::GetProjectileAttr(eProjectileType type, Beast* projectileOwner) const {
   auto attr = std::make_shared<ProjectileAttr>();
   if (projectileOwner) attr->Owner = &projectileOwner->Owner();
-  const auto* shot = std::find_if(std::begin(kShots), std::end(kShots), [&](const ShotRow& row) { return row.Type == type; });
+  const auto* shot =
+      std::find_if(std::begin(kShots), std::end(kShots), [&](const ShotRow& row) { return row.Type == type; });
   if (shot == std::end(kShots)) return attr;
 
   attr->FireDir = {shot->FireDir.x, shot->FireDir.y};
@@ -137,7 +138,8 @@ BeastSkillAttr GameData::GetSkillAttrByBeastID(int beastID) const {
 
 // Under the team's buff each beast gains by the strength of its own skill, whatever that skill is.
 HitLoot GameData::GetBeastHitLootGold(const Beast& beast, Wreck& victim, float damage) const {
-  const bool isRaised = beast.Skill->IsRunning(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos().IsOnAttackGoldUpWhole;
+  const bool isRaised =
+      beast.Skill->IsRunning(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos().IsOnAttackGoldUpWhole;
   const std::optional<float> goldUp = isRaised ? std::optional(beast.Skill->Attribute.Constant) : std::nullopt;
   return GetBeastHitLootGold(beast.Stat->ID(), goldUp, victim.Stat, damage);
 }

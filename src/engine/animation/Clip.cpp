@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, Clip::Channel> kChannels[] = {
-    {"x", Clip::X},           {"y", Clip::Y},           {"rotation", Clip::Rotation},
-    {"scale", Clip::ScaleX},  {"scale", Clip::ScaleY},  {"scaleX", Clip::ScaleX},
-    {"scaleY", Clip::ScaleY}, {"alpha", Clip::Alpha},   {"active", Clip::Active}};
+    {"x", Clip::X},           {"y", Clip::Y},          {"rotation", Clip::Rotation},
+    {"scale", Clip::ScaleX},  {"scale", Clip::ScaleY}, {"scaleX", Clip::ScaleX},
+    {"scaleY", Clip::ScaleY}, {"alpha", Clip::Alpha},  {"active", Clip::Active}};
 
 void ReadCurve(Clip::Track& track, const Value& value, float length) {
   Curve curve;

@@ -74,7 +74,8 @@ Machine::Condition ReadCondition(const Machine& machine, std::string_view text, 
   return {parameter, text[sign] == '>', threshold.AsFloat()};
 }
 
-std::vector<Machine::Transition> ReadTransitions(const Machine& machine, const Machine::Layer& layer, const Value* map) {
+std::vector<Machine::Transition> ReadTransitions(const Machine& machine, const Machine::Layer& layer,
+                                                 const Value* map) {
   std::vector<Machine::Transition> transitions;
   if (!map) return transitions;
   for (const Value& item : map->AsMap()) {

@@ -28,7 +28,7 @@ struct Machine {
 
   struct State {
     std::string Name;
-    const Clip* Motion = nullptr;  // never null once loaded
+    const Clip* Motion = nullptr;   // never null once loaded
     std::vector<int> TrackTargets;  // for each of the clip's tracks, its place in Targets
     float Speed = 1, Blend = 0.08f;
     int Next = -1;

@@ -12,7 +12,8 @@ namespace chrono = std::chrono;
 
 constexpr std::int64_t kTicksPerDay = TimeSpan::kTicksPerSecond * 86400;
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
-constexpr std::int64_t kLastTick = (chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() * kTicksPerDay - 1;
+constexpr std::int64_t kLastTick =
+    (chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() * kTicksPerDay - 1;
 
 }  // namespace
 

@@ -115,7 +115,8 @@ void ParticleEffect::Advance(float seconds) {
       Spawn(bursts[nextBurst].second, cycleStart + bursts[nextBurst].first);
     }
     const double cycleEnd = cycleStart + Duration;
-    for (; settings.Rate > 0 && nextDrip <= std::min(clock, cycleEnd); nextDrip += 1 / settings.Rate) Spawn(1, nextDrip);
+    for (; settings.Rate > 0 && nextDrip <= std::min(clock, cycleEnd); nextDrip += 1 / settings.Rate)
+      Spawn(1, nextDrip);
     if (clock < cycleEnd) break;
     emitting = Loop && Duration > 0;
     cycleStart = cycleEnd;

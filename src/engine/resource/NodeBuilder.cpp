@@ -137,9 +137,8 @@ void NodeBuilder::SetFields() {
   for (const auto& [component, description] : unset) {
     bool enabled = true;
     std::vector<Field> fields = Fields::Of(*component);
-    fields.push_back({"Enabled", &enabled, [](void* member, const Value& value, Node*) {
-                        *static_cast<bool*>(member) = value.AsBool();
-                      }});
+    fields.push_back({"Enabled", &enabled,
+                      [](void* member, const Value& value, Node*) { *static_cast<bool*>(member) = value.AsBool(); }});
     Guarded([&, component = component, description = description] {
       LoadFields(fields, *description, &component->Owner());
     });

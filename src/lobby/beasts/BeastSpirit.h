@@ -27,7 +27,7 @@ class BeastSpirit : public Beast {
   void SetLobbyGrid();
   void SetMoveState(bool isMove);
   void SetPace(float realSpeed);  // of its animation, whatever the game's speed
-  void SetLivelyPace();  // a little off the others', so that they do not breathe in step
+  void SetLivelyPace();           // a little off the others', so that they do not breathe in step
   void SetSortLayerToUI();
   void ResetSortLayer();
   void DropOnLobby();

@@ -22,10 +22,10 @@ namespace skarn {
 namespace {
 
 // By grade, from 1.
-constexpr std::array kSizeFactors{1.0f,  0.85f,  0.63f,  0.8f,   0.875f, 0.7f,  0.85f,  0.75f,  0.85f,
-                                  0.875f, 0.85f, 0.7f,   0.85f,  0.85f,  0.7f,  0.8f,   0.85f,  0.8f,
-                                  0.8f,  0.8f,   0.85f,  0.85f,  0.7f,   0.675f, 0.75f, 0.775f, 0.8f,
-                                  0.8f,  0.75f,  0.75f,  0.775f, 0.775f, 0.69f, 0.725f, 0.595f};
+constexpr std::array kSizeFactors{1.0f,   0.85f, 0.63f, 0.8f,   0.875f, 0.7f,   0.85f,  0.75f,  0.85f,
+                                  0.875f, 0.85f, 0.7f,  0.85f,  0.85f,  0.7f,   0.8f,   0.85f,  0.8f,
+                                  0.8f,   0.8f,  0.85f, 0.85f,  0.7f,   0.675f, 0.75f,  0.775f, 0.8f,
+                                  0.8f,   0.75f, 0.75f, 0.775f, 0.775f, 0.69f,  0.725f, 0.595f};
 constexpr float kOtherSizeFactor = 0.85f;
 constexpr float kLoadScatter = 0.4f;
 constexpr float kRecoveryPeriod = 1.5f;  // real seconds

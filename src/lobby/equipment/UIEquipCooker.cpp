@@ -42,7 +42,8 @@ int UIEquipCooker::selectRandomEquipItem(int exceptA, int exceptB) {
 }
 
 int UIEquipCooker::GetAllRandomEquipItemIgnoreStage(int minGrade) {
-  return randomPickEquipItem(ItemsThat([=](int id, const EquipItemDB&) { return EquipData::GetGrade(id) >= minGrade; }));
+  return randomPickEquipItem(
+      ItemsThat([=](int id, const EquipItemDB&) { return EquipData::GetGrade(id) >= minGrade; }));
 }
 
 int UIEquipCooker::GetEquipItemByRole(eBeastRole role) {
@@ -55,7 +56,8 @@ int UIEquipCooker::selectRandomEquipItemFromSameRole(eBeastRole role, int grade,
 }
 
 int UIEquipCooker::selectRandomEquipItemFromGrade(int grade, bool chanceToUpgrade) {
-  return randomPickEquipItem(ItemsThat([=](int id, const EquipItemDB&) { return HasGrade(id, grade, chanceToUpgrade); }));
+  return randomPickEquipItem(
+      ItemsThat([=](int id, const EquipItemDB&) { return HasGrade(id, grade, chanceToUpgrade); }));
 }
 
 int UIEquipCooker::randomPickEquipItem(std::vector<int> candidates) {

@@ -117,7 +117,9 @@ void UIBeastLaneSlot::ReloadBeastStamina() {
   const BeastData& record = *UserProperty::BeastSlots[slotID];
   const float ratio = record.Stamina() / GameData::Instance().GetBeastMaxStamina(record.ID);
   StaminaGauge->SetValue(ratio);
-  StaminaGaugeImg->Color = ratio > kFullStamina ? FullStaminaColor : ratio < kLowStamina ? LowStaminaColor : MidStamiaColor;
+  StaminaGaugeImg->Color = ratio > kFullStamina  ? FullStaminaColor
+                           : ratio < kLowStamina ? LowStaminaColor
+                                                 : MidStamiaColor;
 }
 
 void UIBeastLaneSlot::SetRole(eBeastRole role) {

@@ -18,7 +18,7 @@ class UILevelAccountWindowSub : public Component {
   std::vector<Ref<Label>> InfoText;
 
   void AddNewFunc(int tabID, int funcID);  // text ids
-  void CombineText();  // shows what was added since the last time, or hides the list
+  void CombineText();                      // shows what was added since the last time, or hides the list
 
   void Declare(Fields& fields) override;
 

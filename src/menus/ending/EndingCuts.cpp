@@ -87,7 +87,8 @@ class EndingCut01 : public EndingCut {
 
 // The victor rises out of view, and the creator beneath it switches off.
 class EndingCut02 : public EndingCut {
-  Ref<Image> BackBlack, FrontBlack, FrontWhite, BeastCreatorScreen, BeastCreatorScreenOffFX01, BeastCreatorScreenOffFX02;
+  Ref<Image> BackBlack, FrontBlack, FrontWhite, BeastCreatorScreen, BeastCreatorScreenOffFX01,
+      BeastCreatorScreenOffFX02;
   Ref<Node> BeastVictoryT, BeastCreatorT, CreatorTweenTarget;
 
   void Declare(Fields& fields) override {

@@ -46,7 +46,8 @@ void UIHelpMessage::ShowMsg() {
 int UIHelpMessage::GetHelpText() {
   const int level = UserProperty::AccountLevel.Value();
   if (helpTextID.empty()) Append(helpTextID, kBaseTips);
-  if (level >= Tuning::EquipFindAllowAccountLevel && !std::exchange(isAddEquipHelp, true)) Append(helpTextID, kEquipTips);
+  if (level >= Tuning::EquipFindAllowAccountLevel && !std::exchange(isAddEquipHelp, true))
+    Append(helpTextID, kEquipTips);
   if (level >= kInventTipLevel && !std::exchange(isAddInventHelp, true)) Append(helpTextID, kInventTips);
   return helpTextID[Random::Range(0, static_cast<int>(helpTextID.size()))];
 }

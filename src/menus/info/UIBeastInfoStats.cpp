@@ -89,7 +89,8 @@ class UIBeastInfoStatLootRatio : public UIBeastInfoStatGroup {
             Percent(DB().GetBeastGoldLootRatio(id) / buff)};
   }
   static float GetBattleResearchValue() {
-    return GoldRow(eBattleItem::GoldLootRatio).AddGoldLootRatio + CandyRow(eBattleItem::CandyLootRatio).AddGoldLootRatio;
+    return GoldRow(eBattleItem::GoldLootRatio).AddGoldLootRatio +
+           CandyRow(eBattleItem::CandyLootRatio).AddGoldLootRatio;
   }
 };
 

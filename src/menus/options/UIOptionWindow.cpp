@@ -139,8 +139,8 @@ void UIOptionWindow::SetVisualStates() {
   showUsable(*ChangeLangLeft, true, ColorEnable);
   showUsable(*ChangeLangRight, true, ColorEnable);
 
-  const auto showSwitch = [this](Button& left, Button& right, UIStringController& text, bool isOn,
-                                 int onText = kOnText, int offText = kOffText) {
+  const auto showSwitch = [this](Button& left, Button& right, UIStringController& text, bool isOn, int onText = kOnText,
+                                 int offText = kOffText) {
     showUsable(left, isOn, ColorEnable);
     showUsable(right, !isOn, ColorEnable);
     text.ChangeStringID(isOn ? onText : offText);

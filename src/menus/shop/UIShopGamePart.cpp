@@ -59,7 +59,8 @@ void UIShopGamePart::ReloadInfoCandy() {
 void UIShopGamePart::ReloadInfoGold() { Reload(MeatGoldItemDic); }
 
 void UIShopGamePart::BuySpeedBuff(const UIShopGamePartItem& row) {
-  if (IsOnSale(SpeedItemDic, row) && UserProperty::RequestShopBuySpeedBuff(row.ID)) ShowLateResult("Lobby_BuySpeedBuff");
+  if (IsOnSale(SpeedItemDic, row) && UserProperty::RequestShopBuySpeedBuff(row.ID))
+    ShowLateResult("Lobby_BuySpeedBuff");
 }
 
 void UIShopGamePart::BuyMeatEgg(const UIShopGamePartItem& row) {

@@ -63,10 +63,12 @@ void UIShopIAPPart::Initialize(const Store::PriceTexts& priceDic) {
   AddTitle(kGrowthTitle);
   MarginList[0]->Owner().SetActive(false);
   std::vector<UIShopIAPPartGrowthItem*> growthRows;
-  for (const std::string& id : orderGrowthPack) AddRow(id, *growthRows.emplace_back(&AddBeside(*lobby.ShopIAPGrowthElement)));
+  for (const std::string& id : orderGrowthPack)
+    AddRow(id, *growthRows.emplace_back(&AddBeside(*lobby.ShopIAPGrowthElement)));
 
   AddTitle(kPackageTitle);
-  for (const std::string& id : ProductsByPrice(eShopGoods::IAP_Package)) AddRow(id, AddBeside(*lobby.ShopIAPPackageElement));
+  for (const std::string& id : ProductsByPrice(eShopGoods::IAP_Package))
+    AddRow(id, AddBeside(*lobby.ShopIAPPackageElement));
 
   AddTitle(kCandyTitle);
   const std::vector<std::string> candies = ProductsByPrice(eShopGoods::IAP);

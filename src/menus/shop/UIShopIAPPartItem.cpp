@@ -27,7 +27,9 @@ REGISTER_COMPONENT(UIShopIAPPartGrowthItem);
 REGISTER_COMPONENT(UIShopBookTypeElement);
 REGISTER_COMPONENT(UIShopMargin);
 
-void UIShopIAPPartItem::Declare(Fields& fields) { FIELDS(Name, Bonus, Omake, BonusObj, OmakeObj, Icon, BuyButton, Cost); }
+void UIShopIAPPartItem::Declare(Fields& fields) {
+  FIELDS(Name, Bonus, Omake, BonusObj, OmakeObj, Icon, BuyButton, Cost);
+}
 
 void UIShopIAPPartItem::Initialize(UIShopIAPPart& master, const std::string& id, const std::string& price) {
   const ShopDB& goods = Goods(id);
@@ -75,7 +77,9 @@ std::string_view UIShopIAPPartGrowthItem::Numeral(int position) {
   return position < std::ssize(kNumerals) ? kNumerals[position] : "";
 }
 
-void UIShopIAPPartGrowthItem::SetColor(int position) { Back->Color = LobbyScene().ShopIAPGrowthPackColors.at(position); }
+void UIShopIAPPartGrowthItem::SetColor(int position) {
+  Back->Color = LobbyScene().ShopIAPGrowthPackColors.at(position);
+}
 void UIShopIAPPartGrowthItem::SetRomeNumber(int position) { PackageName->SetTextValue(std::string(Numeral(position))); }
 void UIShopIAPPartGrowthItem::ExecuteEmphasis() { Emphasis->SetActive(true); }
 

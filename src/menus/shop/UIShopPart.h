@@ -10,7 +10,8 @@ namespace skarn {
 enum class eResultShop { SUCCESS, NO_ID, CANCEL, DISCONNECT, SORRYMAN };
 
 // A popup with one OK button. The back key does what the button does.
-void ShowShopNotice(int titleID, std::string content, int width, int height, Action onClose = [] {});
+void ShowShopNotice(
+    int titleID, std::string content, int width, int height, Action onClose = [] {});
 
 // What the two pages that sell from the shop table share: their popups, and the grant of goods bought for money.
 class UIShopPart {

@@ -44,11 +44,12 @@ void UIWindowForCloud::Offer(const CloudChoice& choice) {
       Owner().SetActive(false);
     });
   };
-  App::Instance().UI->StartFadeIn(Owner(), [this, onServer = closing(choice.OnServer), onLocal = closing(choice.OnLocal)] {
-    App::Instance().UI->DismissBlocker();
-    SelectServer->OnClick.Add(onServer);
-    SelectLocal->OnClick.Add(onLocal);
-  });
+  App::Instance().UI->StartFadeIn(Owner(),
+                                  [this, onServer = closing(choice.OnServer), onLocal = closing(choice.OnLocal)] {
+                                    App::Instance().UI->DismissBlocker();
+                                    SelectServer->OnClick.Add(onServer);
+                                    SelectLocal->OnClick.Add(onLocal);
+                                  });
 }
 
 }  // namespace skarn

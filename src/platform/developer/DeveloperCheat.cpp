@@ -67,7 +67,8 @@ void SaveInvalidItem() {
 void RaisePlateItems() {
   for (const int plate : {EquipPlace::kPlateA, EquipPlace::kPlateB}) {
     for (const EquipDataPtr& item : UserProperty::EquipList) {
-      if (item->Place == plate) Toast("유실물 레벨업 :\n{2}({0}), Lv.{1}", item->ID, ++item->Level, Localize::Word(item->ID));
+      if (item->Place == plate)
+        Toast("유실물 레벨업 :\n{2}({0}), Lv.{1}", item->ID, ++item->Level, Localize::Word(item->ID));
     }
   }
 }
@@ -270,7 +271,8 @@ Routine DeveloperCheat::FastUnionEvent() {
     const Vec2 spot = lobby.GetRandomPosInsideFence(3);
     lobby.BeastCreator->SummonBeast(spot.x, spot.y, /*showWarning=*/false, /*forceSummon=*/true);
     co_await NextFrame();
-    for (int i = 0; i < kUnionsPerSummon; ++i) lobby.AutoUnion->ExecuteAutoUnion(/*showWarning=*/false, /*isOverClock=*/true);
+    for (int i = 0; i < kUnionsPerSummon; ++i)
+      lobby.AutoUnion->ExecuteAutoUnion(/*showWarning=*/false, /*isOverClock=*/true);
     while (IsGamePaused()) co_await NextFrame();
   }
   lobby.BeastCreator->ReloadCreateTimeInfo();

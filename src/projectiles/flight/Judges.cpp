@@ -98,7 +98,9 @@ struct ProjectileJudge_InBeastCollider : ProjectileJudge {
 };
 
 struct ProjectileJudge_DirectTargetWreck : ProjectileJudge {
-  bool ExecuteJudge(const ProjectileAttr& attr) override { return attr.Owner && attr.Owner->Require<Beast>().TargetWreck; }
+  bool ExecuteJudge(const ProjectileAttr& attr) override {
+    return attr.Owner && attr.Owner->Require<Beast>().TargetWreck;
+  }
 };
 
 // These two pass while there is still something to hit.

@@ -1,7 +1,7 @@
 // The movers. Only templates name them.
+#include "actors/RandomChoice.h"
 #include "actors/beasts/Beast.h"
 #include "actors/props/BattleProbGenerator.h"
-#include "actors/RandomChoice.h"
 #include "actors/troops/BattleTroopGenerator.h"
 #include "battle/GameHost.h"
 #include "battle/roster/BattleBeastGenerator.h"
@@ -144,7 +144,9 @@ class ProjectileMove_Homing : public ProjectileMove {
 };
 
 class ProjectileMove_HomingAndGroundHit : public ProjectileMove_Homing {
-  void land(const ProjectileRes* resInfo, const ProjectileAttrPtr& attr, bool) override { startGroundHit(resInfo, attr); }
+  void land(const ProjectileRes* resInfo, const ProjectileAttrPtr& attr, bool) override {
+    startGroundHit(resInfo, attr);
+  }
 };
 
 // Climbs out of sight at Force, and comes down on or near a beast to the left of its launch.

@@ -68,7 +68,8 @@ class ProjectilePerform_OneShotHealInRange : public ProjectilePerform {
   static void healBeastInRange(const ProjectileAttr& attr) {
     const RangeXInfo range = centreRange(attr);
     for (Beast* beast : GameHost::BattleBeastGenerator().Finder().FindBeastsInRange(range.StartX, range.EndX)) {
-      GameHost::HealToBeast(*beast, attr.AffectAmount, [](Vec3, Node&) {}, true);
+      GameHost::HealToBeast(
+          *beast, attr.AffectAmount, [](Vec3, Node&) {}, true);
     }
   }
 };

@@ -12,7 +12,9 @@ namespace skarn {
 
 Routine ProjectilePerform::ExtraExecutePerform(const ProjectileRes*, ProjectileAttrPtr) { co_return; }
 
-Beast* ProjectilePerform::ownerBeast(const ProjectileAttr& attr) { return attr.Owner ? attr.Owner->Get<Beast>() : nullptr; }
+Beast* ProjectilePerform::ownerBeast(const ProjectileAttr& attr) {
+  return attr.Owner ? attr.Owner->Get<Beast>() : nullptr;
+}
 
 RangeXInfo ProjectilePerform::centreRange(const ProjectileAttr& attr) {
   return RangeCreator::GetRangeX(eRangePivot::Center, attr.Player->Position().x, attr.AffectRange);

@@ -32,7 +32,8 @@ std::vector<Value> ReadFolders(BakeContext& context, std::initializer_list<const
   for (const char* folder : folders) std::ranges::copy(context.Sources(folder, ".yaml"), std::back_inserter(files));
   std::vector<Value> documents(files.size());
   context.Parallel(files.size(), [&](std::size_t i) {
-    const std::string_view name = Value::InternFile(files[i].lexically_proximate(context.Content.parent_path()).string());
+    const std::string_view name =
+        Value::InternFile(files[i].lexically_proximate(context.Content.parent_path()).string());
     try {
       documents[i] = FromYaml(YAML::Load(ReadAll(files[i])), name, 1);
     } catch (const YAML::Exception& error) {

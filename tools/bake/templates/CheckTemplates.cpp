@@ -16,7 +16,8 @@ void CheckLink(const BakeContext& context, LinkKind kind, const Value& value) {
   if (kind == LinkKind::Sound && !value.text.empty() && !SoundClip::Find("Sounds/Effects/" + value.text)) {
     value.Fail("missing sound '" + value.text + "'");
   }
-  if (kind == LinkKind::Text && value.AsInteger() >= 0 && !context.TextIds.contains(static_cast<int>(value.AsInteger()))) {
+  if (kind == LinkKind::Text && value.AsInteger() >= 0 &&
+      !context.TextIds.contains(static_cast<int>(value.AsInteger()))) {
     value.Fail("missing text " + value.text);
   }
 }

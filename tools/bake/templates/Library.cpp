@@ -47,7 +47,8 @@ Scope Flattened(const Scope& scope, const Scope& until) {
 
 void Library::Define(const Value& entry) {
   const auto define = [&](const Scope& scope) {
-    const auto [existing, added] = definitions.emplace(KeyOf(entry, scope), Definition{&entry, Flattened(scope, constants)});
+    const auto [existing, added] =
+        definitions.emplace(KeyOf(entry, scope), Definition{&entry, Flattened(scope, constants)});
     if (!added) entry.Fail("'" + existing->first + "' is already defined at " + existing->second.body->Place());
   };
   // A family's `let` waits for its parameters.

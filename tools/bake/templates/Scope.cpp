@@ -143,7 +143,9 @@ class Evaluator {
   }
 
   Value Function(const std::string& name, const std::vector<Value>& arguments) {
-    const auto is = [&](std::string_view wanted, std::size_t count) { return name == wanted && arguments.size() == count; };
+    const auto is = [&](std::string_view wanted, std::size_t count) {
+      return name == wanted && arguments.size() == count;
+    };
     const auto number = [&](std::size_t index) { return arguments[index].AsNumber(); };
     if (is("floor", 1)) return Number(std::floor(number(0)));
     if (is("abs", 1)) return Number(std::abs(number(0)));

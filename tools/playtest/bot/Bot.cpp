@@ -18,16 +18,19 @@ struct Habit {
   double Period;  // real seconds
 };
 
-constexpr Habit kHabits[] = {{TendFloor, 0},      {HelpInBattle, 2},     {SpendGold, 15},    {BuyMeat, 30},
-                             {WatchVideos, 60},   {CollectRewards, 120}, {SpendCandy, 120},  {TendGear, 120},
+constexpr Habit kHabits[] = {{TendFloor, 0},      {HelpInBattle, 2},     {SpendGold, 15},   {BuyMeat, 30},
+                             {WatchVideos, 60},   {CollectRewards, 120}, {SpendCandy, 120}, {TendGear, 120},
                              {ClearOutFloor, 60}, {MutateBestBeast, 300}};
 
-bool IsCleared(int stage) { return UserProperty::HasEndingBuff() || (stage < kLastStage && UserProperty::CurrentStage.Value() > stage); }
+bool IsCleared(int stage) {
+  return UserProperty::HasEndingBuff() || (stage < kLastStage && UserProperty::CurrentStage.Value() > stage);
+}
 
 void Report(double seconds) {
   const int best = UserProperty::BeastKnownMaxID;
   fmt::print(R"(progress {{"hours":{:.3f},"stage":{},"best_stage":{},"grade":{},"beast_level":{},"level":{},)"
-             R"("gold":{:.3g},"meat":{},"candy":{}}})" "\n",
+             R"("gold":{:.3g},"meat":{},"candy":{}}})"
+             "\n",
              seconds / 3600, UserProperty::CurrentStage.Value(), UserProperty::MaxClearStage.Value(),
              (best - kBeastBaseID) / 10, UserProperty::BeastLevel[best].Value(), UserProperty::AccountLevel.Value(),
              UserProperty::Gold.Value(), UserProperty::Meat.Value(), UserProperty::Candy.Value());

@@ -115,8 +115,8 @@ void UIEquipSlot::OnPointerBeginDragDelegate(const PointerEvent& event) {
 void UIEquipSlot::OnPointerDragDelegate(const PointerEvent& event) {
   FirstTouchPos = Lerp(FirstTouchPos, DragStartPos, Time::RealDelta() * kCatchUpRate);
   const Vec2 point = LobbyPointAt(FirstTouchPos + event.Position - DragStartPos);
-  EquipMaster->OnDraging({Clamp(point.x, DragLimit.Min.x, DragLimit.Max.x),
-                          Clamp(point.y, DragLimit.Min.y, DragLimit.Max.y), kDragDepth});
+  EquipMaster->OnDraging(
+      {Clamp(point.x, DragLimit.Min.x, DragLimit.Max.x), Clamp(point.y, DragLimit.Min.y, DragLimit.Max.y), kDragDepth});
 }
 
 void UIEquipSlot::OnPointerUpDelegate(const PointerEvent&) {

@@ -1,0 +1,143 @@
+#include "app/ui/UIBlocker.h"
+#include "data/cloud/CloudService.h"
+#include "engine/system/Application.h"
+#include "lobby/WorkshopTest.h"
+#include "platform/cloud/UIOptionUserID.h"
+#include "platform/gameservice/GameService.h"
+#include "playtest/Sight.h"
+
+namespace skarn {
+namespace {
+
+class MenusTest : public WorkshopTest {
+ protected:
+  void Answer(const std::string& button) {
+    ASSERT_TRUE(RunUntil([] { return app().UI->ShownPopup(); }, 30));
+    Run(0.5f);
+    Tap("Popup/" + button);
+  }
+};
+
+TEST_F(MenusTest, OptionsActAtOnceAndSurviveARestart) {
+  Enter();
+  Tap("TopBar/Option");
+  Tap("Music/Volume");
+  Tap("FrameRate/Left");
+  Tap("Language/Left");
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+  Tap("OptionWindow/Close");
+  EXPECT_EQ(app().BackKeyExecute.Count(), 0);
+
+  EnterWorld();
+  EXPECT_EQ(UserProperty::BGM, 5);
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+  EXPECT_EQ(Localize::Current(), eLang::KR);
+}
+
+TEST_F(MenusTest, AQuestPaysStepByStepAndThenEnds) {
+  const QuestDB* steps = nullptr;
+  Enter([&] {
+    steps = &db().QuestDic[eQuest::Stage];
+    UserProperty::MaxClearStage.SetValue(2000);
+    UserProperty::QuestLevel[eQuest::Stage].SetValue(98);
+  });
+  Tap("RewardsTab");
+  finger.ScrollTo(*playtest::FindActive("Quest_Stage").at(0));
+  for (int step = 0; step < 2; ++step) {
+    finger.ScrollTo(*playtest::FindActive("Quest_Stage").at(0));
+    Tap("Quest_Stage/Collect");
+    Step(2);
+  }
+  EXPECT_EQ(UserProperty::Candy.Value(), kCandy + steps->Value[98].Reward + steps->Value[99].Reward);
+  EXPECT_FALSE(playtest::FindActive("Quest_Stage/Done").empty());
+  UserProperty::SaveData(true);
+  EnterWorld();
+}
+
+TEST_F(MenusTest, PairAndBossRewardsArePaidOnce) {
+  Enter([] {
+    for (BossClear& record : UserProperty::BossClearInfos) record.IsClear = record.Stage <= 200;
+  });
+  Tap("RewardsTab");
+  Tap("RewardTabs/BookTab");
+  Tap("PairReward_1000010/Collect");
+  EXPECT_FALSE(IsVisible("PairReward_1000010"));
+  Tap("RewardTabs/BossTab");
+  Tap("BossRow_4101301/Collect");
+  EXPECT_FALSE(IsVisible("BossRow_4101301/Collect"));
+  EXPECT_EQ(UserProperty::Candy.Value(), kCandy + db().BeastSetReward[kFirst] + db().BossReward[4101301]);
+}
+
+TEST(UserID, ShowsItsLastTwelveCharactersOrAllOfAShortOne) {
+  EXPECT_EQ(UIOptionUserID::ShortForm("0123456789abcdef"), "456789ABCDEF");
+  EXPECT_EQ(UIOptionUserID::ShortForm("abc"), "ABC");
+}
+
+struct SignedIn : GameServicePlatform {
+  bool IsSignedIn() const override { return true; }
+};
+
+struct MemoryCloud : CloudStore {
+  void Initialize(const Report& report) override { report(true); }
+  void Synchronise(const Report& report) override {
+    if (Answer) report(*Answer);
+  }
+  void Write(const std::string&, const std::string& text) override { Copy = text; }
+  std::string Read(const std::string&) override { return Copy; }
+
+  std::optional<bool> Answer = true;
+  std::string Copy = "Empty";
+};
+
+class CloudTest : public MenusTest {
+ protected:
+  void SetUp() override {
+    Enter();
+    app().GameService->SetPlatform(std::make_unique<SignedIn>());
+    auto store = std::make_unique<MemoryCloud>();
+    cloud = store.get();
+    app().CloudService->SetStore(std::move(store));
+  }
+  void Transfer(const std::string& button, int questions) {
+    Tap("TopBar/Option");
+    Tap("Cloud/" + button);
+    while (questions-- > 0) Answer("Right");
+  }
+
+  MemoryCloud* cloud = nullptr;
+};
+
+TEST_F(CloudTest, AnUploadAlwaysEndsAndSaysHow) {
+  const std::pair<std::optional<bool>, const char*> cases[] = {
+      {true, "now in the cloud"}, {false, "SYNC_FAILED"}, {std::nullopt, "TIME_OUT"}};
+  for (const auto& [answer, notice] : cases) {
+    cloud->Answer = answer;
+    Transfer("Upload", 2);
+    ASSERT_TRUE(RunUntil([] { return app().UI->ShownPopup(); }, 30));
+    EXPECT_NE(app().UI->ShownPopup()->Content.find(notice), std::string::npos) << notice;
+    PressBack();
+    if (app().UI->ShownPopup()) Answer(app().UI->ShownPopup()->RBActive ? "Right" : "Left");
+    EXPECT_FALSE(app().IsPaused() || app().UI->Blocker->IsActive());
+  }
+}
+
+TEST_F(CloudTest, ADownloadLetsThePlayerKeepEitherGame) {
+  cloud->Copy = (UserProperty::SaveData(true), UserProperty::GetSaveDataMetaForCloud());
+  UserProperty::Candy.SetValue(7);
+  Transfer("Download", 3);
+  ASSERT_TRUE(RunUntil([&] { return playtest::FindTouchable("Local/Keep"); }));
+  Tap("Local/Keep");
+  EXPECT_FALSE(app().IsPaused());
+
+  Transfer("Download", 3);
+  ASSERT_TRUE(RunUntil([&] { return playtest::FindTouchable("Server/Keep"); }));
+  Tap("Server/Keep");
+  ASSERT_TRUE(RunUntil([] { return app().UI->ShownPopup(); }));
+  Answer(app().UI->ShownPopup()->RBActive ? "Right" : "Left");
+  EXPECT_TRUE(RunUntil(Application::QuitRequested));
+  EnterWorld();
+  EXPECT_EQ(UserProperty::Candy.Value(), kCandy);
+}
+
+}  // namespace
+}  // namespace skarn
