@@ -15,4 +15,10 @@ bool IsGamePaused() { return App::Instance().IsPaused(); }
 Vec2 LobbyPointAt(Vec2 screen) { return Vec2(App::Instance().LobbyCamera->ScreenToWorld(screen)); }
 Vec2 LobbyPointer() { return LobbyPointAt(Input::PointerPosition()); }
 
+bool IsFirmPress() {
+  constexpr float kFirmShare = 0.75f;
+  const TouchForce force = Input::PointerForce();
+  return force.Pressure > 1 && force.Pressure >= kFirmShare * force.Maximum;
+}
+
 }  // namespace skarn

@@ -18,4 +18,6 @@ bool IsGamePaused();
 Vec2 LobbyPointAt(Vec2 screen);
 Vec2 LobbyPointer();
 
+bool IsFirmPress();  // it stands for a hold, with no wait
+
 }  // namespace skarn

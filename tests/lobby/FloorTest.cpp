@@ -1,9 +1,11 @@
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
 #include "lobby/creator/UIBeastCreator.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/windows/UINewBeastWindow.h"
+#include "menus/info/UIBeastInfoWindow.h"
 
 namespace skarn {
 namespace {
@@ -150,6 +152,52 @@ TEST_F(FloorTest, AHoldTogglesTheLockOnceAndALockedBeastDoesNotMerge) {
   ASSERT_TRUE(beast);
   EXPECT_TRUE(beast->SelfData->IsLock);
   EXPECT_EQ(Ruler().Babies.size(), 2u);
+}
+
+TEST_F(FloorTest, AFirmPressLocksAtOnceAndGoesOnAsADrag) {
+  Enter();
+  const struct {
+    TouchForce Force;
+    bool Locks;
+  } cases[] = {{{1, 1}, false}, {{2.9f, 4}, false}, {{3, 4}, true}};
+  for (const auto& c : cases) {
+    const auto beast = Put(kFirst);
+    Step();
+    finger.Press(OnScreen(*beast));
+    Input::FeedForce(c.Force);
+    Run(0.2f);
+    EXPECT_EQ(beast->SelfData->IsLock, c.Locks) << c.Force.Pressure;
+    EXPECT_EQ(beast->IsDrag(), c.Locks);
+    finger.Release();
+    Ruler().RemoveBeastBaby(*beast);
+  }
+}
+
+TEST_F(FloorTest, UnderAPageNoBeastIsPickedAndAHoldOrAFirmPressDescribesASlot) {
+  Enter();
+  PutInSlot(kFirst, 0);
+  const auto covered = Put(kSecond);
+  Tap("ShopTab");
+  Run(0.5f);
+  finger.Press(OnScreen(*covered));
+  EXPECT_FALSE(Ruler().IsOnClickBeast);
+  finger.MoveTo(SlotPlace(1));
+  finger.Release();
+  EXPECT_FALSE(slot(1).IsAssigned());
+
+  const Node& info = LobbyScene().BeastInfo->Owner();
+  for (const bool firm : {false, true}) {
+    finger.Press(SlotPlace(0));
+    if (firm) Input::FeedForce({4, 4});
+    Run(0.05f);
+    EXPECT_EQ(info.IsActive(), firm);
+    Run(0.25f);
+    EXPECT_TRUE(info.IsActive());
+    finger.Release();
+    Run(1);
+    if (info.IsActive()) PressBack();
+    Run(1);
+  }
 }
 
 TEST_F(FloorTest, ABeastThatArrivesUnderAWindowCannotBePickedThroughIt) {

@@ -26,6 +26,7 @@ using KeySet = std::bitset<std::size_t(Key::Z) + 1>;
 struct State {
   std::deque<PointerChange> PointerQueue;
   Vec2 Position{};
+  TouchForce Force;
   bool IsHeld = false, WasHeld = false;
   PointerRouter Router;
 
@@ -62,6 +63,7 @@ bool Input::PointerPressed() { return state.IsHeld && !state.WasHeld; }
 bool Input::PointerHeld() { return state.IsHeld; }
 bool Input::PointerReleased() { return !state.IsHeld && state.WasHeld; }
 Vec2 Input::PointerPosition() { return state.Position; }
+TouchForce Input::PointerForce() { return state.Force; }
 
 bool Input::KeyPressed(Key key) { return KeyHeld(key) && !state.FormerKeys[std::size_t(key)]; }
 bool Input::KeyHeld(Key key) { return state.Keys[std::size_t(key)]; }
@@ -70,6 +72,7 @@ bool Input::KeyReleased(Key key) { return !KeyHeld(key) && state.FormerKeys[std:
 void Input::FeedPress(Vec2 screen) { state.PointerQueue.push_back({PointerChange::Kind::Press, screen}); }
 void Input::FeedMove(Vec2 screen) { state.PointerQueue.push_back({PointerChange::Kind::Move, screen}); }
 void Input::FeedRelease(Vec2 screen) { state.PointerQueue.push_back({PointerChange::Kind::Release, screen}); }
+void Input::FeedForce(TouchForce force) { state.Force = force; }
 void Input::FeedWheel(Vec2 screen, float notchesUp) {
   state.PointerQueue.push_back({PointerChange::Kind::Wheel, screen, notchesUp});
 }
@@ -81,6 +84,7 @@ void Input::BeginFrame() {
   if (PointerPressed()) {
     state.Router.Press(state.Position);
   } else if (PointerReleased()) {
+    state.Force = {};
     state.Router.Release(state.Position);
   } else if (PointerHeld()) {
     state.Router.Hold(state.Position);

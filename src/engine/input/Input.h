@@ -75,6 +75,11 @@ enum class Key {
   Z
 };
 
+// How hard the finger presses, where 1 is an ordinary touch. Both are 0 on a screen that cannot tell, as on a desktop.
+struct TouchForce {
+  float Pressure = 0, Maximum = 0;
+};
+
 // The one finger and the keys, as they stand in this frame. Positions are in screen space.
 class Input {
  public:
@@ -82,6 +87,7 @@ class Input {
   static bool PointerHeld();
   static bool PointerReleased();
   static Vec2 PointerPosition();
+  static TouchForce PointerForce();
 
   static bool KeyPressed(Key key);
   static bool KeyHeld(Key key);
@@ -91,6 +97,7 @@ class Input {
   static void FeedPress(Vec2 screen);
   static void FeedMove(Vec2 screen);
   static void FeedRelease(Vec2 screen);
+  static void FeedForce(TouchForce force);  // holds until the finger lifts
   static void FeedWheel(Vec2 screen, float notchesUp);
   static void FeedKey(Key key, bool down);
 

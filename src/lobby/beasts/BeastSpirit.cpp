@@ -191,18 +191,24 @@ void BeastSpirit::OnHeld() {
   const float step = Distance(pointer, std::exchange(currentTouchWorldPos, pointer));
   if (isDrag) return FollowPointer(pointer, step);
 
-  if (Distance(firstTouchPos, pointer) > LockDragThreshold) {
-    dragStartTouchPos = pointer;
-    dragStartBeastPos = Vec2(Position());
-    isDrag = true;
-  } else if (UserProperty::Tutorial >= int(eTutorial::BattleScreen)) {
-    if (TouchTime < kLockHoldSeconds) {
-      TouchTime += Time::RealDelta();
-    } else {
-      ToggleLock();
-      touchForLock = true;
-    }
+  if (Distance(firstTouchPos, pointer) > LockDragThreshold) return BeginDrag(pointer);
+  if (UserProperty::Tutorial < int(eTutorial::BattleScreen)) return;
+
+  if (IsFirmPress()) {
+    ToggleLock();
+    BeginDrag(pointer);
+  } else if (TouchTime < kLockHoldSeconds) {
+    TouchTime += Time::RealDelta();
+  } else {
+    ToggleLock();
+    touchForLock = true;
   }
+}
+
+void BeastSpirit::BeginDrag(Vec2 pointer) {
+  dragStartTouchPos = pointer;
+  dragStartBeastPos = Vec2(Position());
+  isDrag = true;
 }
 
 // The beast keeps its offset from the finger, which shrinks as the finger travels.

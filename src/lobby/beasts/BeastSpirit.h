@@ -51,6 +51,7 @@ class BeastSpirit : public Beast {
   void OnPress();
   void OnHeld();
   void OnRelease();
+  void BeginDrag(Vec2 pointer);
   void FollowPointer(Vec2 pointer, float step);
   void ToggleLock();
   Vec2 TouchPoint() const;

@@ -39,7 +39,7 @@ void UILevelUPButtonEventTrigger::CheckHold() {
     StartRoutine(OnHoldButton());
   };
   StartRoutine(MeasureHold(
-      HoldGauge, kGaugeDelay, kGaugeSeconds, [] { return true; }, startRepeating));
+      HoldGauge, kGaugeDelay, kGaugeSeconds, [] { return true; }, startRepeating, FirmPress::IsIgnored));
 }
 
 void UILevelUPButtonEventTrigger::Stop() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
+#include "lobby/Lobby.h"
 
 namespace skarn {
 
@@ -10,7 +11,8 @@ PointerTrigger& PointerTriggerOf(Node& node) {
   return trigger ? *trigger : node.Add<PointerTrigger>();
 }
 
-Routine MeasureHold(Ref<Slider> gauge, float delay, float duration, std::function<bool()> isHeld, Action onHold) {
+Routine MeasureHold(Ref<Slider> gauge, float delay, float duration, std::function<bool()> isHeld, Action onHold,
+                    FirmPress firmPress) {
   gauge->SetValue(0);
   for (float timer = 0; isHeld();) {
     co_await NextFrame();
@@ -19,7 +21,8 @@ Routine MeasureHold(Ref<Slider> gauge, float delay, float duration, std::functio
       gauge->Owner().SetActive(true);
       gauge->SetValue((timer - delay) / duration);
     }
-    if (timer >= delay + duration && isHeld()) {
+    const bool isComplete = timer >= delay + duration || (firmPress == FirmPress::Completes && IsFirmPress());
+    if (isComplete && isHeld()) {
       gauge->Owner().SetActive(false);
       gauge->SetValue(0);
       onHold();

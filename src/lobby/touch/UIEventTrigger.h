@@ -47,8 +47,11 @@ class UIEventTrigger : public Component {
 // The node's PointerTrigger, added if it has none.
 PointerTrigger& PointerTriggerOf(Node& node);
 
+enum class FirmPress { Completes, IsIgnored };
+
 // Waits `delay`, then shows the gauge filling over `duration` (real seconds), then runs `onHold`. It gives up as soon
 // as `isHeld` says no.
-Routine MeasureHold(Ref<Slider> gauge, float delay, float duration, std::function<bool()> isHeld, Action onHold);
+Routine MeasureHold(Ref<Slider> gauge, float delay, float duration, std::function<bool()> isHeld, Action onHold,
+                    FirmPress firmPress = FirmPress::Completes);
 
 }  // namespace skarn
