@@ -11,6 +11,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/system/Application.h"
 #include "engine/ui/ScrollList.h"
+#include "playtest/Monkey.h"
 #include "playtest/SaveCheck.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
@@ -178,6 +179,8 @@ constexpr std::size_t kAny = 99;
 constexpr Command kCommands[] = {
     {"enter", "", 0, 0, Enter},
     {"bot", "STAGE HOURS [REPORT_MINUTES]", 2, 3, Bot},
+    {"monkey", "GESTURES", 1, 1,
+     [](Session& session, Words words) { PlayLikeAMonkey(session, RoundToInt(ToNumber(words[0]))); }},
     {"wait", "SECONDS", 1, 1, [](Session& session, Words words) { session.Wait(ToNumber(words[0])); }},
     {"until", "NODE [SECONDS]", 1, 2, Until},
     {"until-touchable", "NODE [SECONDS]", 1, 2, UntilTouchable},
