@@ -5,6 +5,7 @@
 #include "bake/BakeContext.h"
 #include "bake/tables/Formula.h"
 #include "data/DataTest.h"
+#include "support/Damage.h"
 #include "data/Settings.h"
 #include "data/cipher/Encrypt.h"
 #include "data/tables/TableFiles.h"
@@ -86,6 +87,25 @@ TEST_F(TableFiles, AnyDamageFailsTheCheckAndFillsNothing) {
   EXPECT_FALSE(LoadsAfter([&] { Rewrite("Index", "Quest", "quest"); }));
   EXPECT_FALSE(LoadsAfter([&] { Rewrite("Index", "\nShop", ";"); })) << "an unlisted table";
   EXPECT_FALSE(LoadsAfter([] { Settings::Override("cipher.firstOffer", std::string(64, '4')); }));
+}
+
+// The checksums would catch these first, so they go straight to the readers.
+TEST_F(TableFiles, ADamagedTableIsReadOrRefused) {
+  RandomStream chance = NextChance();
+  for (const eTable table : EnumValues<eTable>()) {
+    const std::string name(EnumName(table));
+    const std::optional<std::string> stored = Resources::Text("Tables/" + name);
+    if (!stored || table == eTable::Index) continue;
+    const auto pair = Encryption::IndexPair::Named(name);
+    const std::string plain = Encrypt::DecryptAESPKCS7Padding(*stored, pair.Key, pair.IV);
+    for (int round = 0; round < 3; ++round) {
+      GameTables tables;
+      try {
+        ReadTable(table, Damaged(plain, chance), tables);
+      } catch (const MalformedTable&) {  // any other exception fails the test
+      }
+    }
+  }
 }
 
 TEST(Formula, FollowsTheUsualPrecedenceAndNamesItsErrors) {

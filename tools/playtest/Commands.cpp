@@ -12,6 +12,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/ScrollList.h"
 #include "playtest/Monkey.h"
+#include "playtest/Profile.h"
 #include "playtest/SaveCheck.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
@@ -202,6 +203,7 @@ constexpr Command kCommands[] = {
     {"expect-state", "KEY OP VALUE", 3, 3, [](Session& session, Words words) { AwaitState(session, words, 0); }},
     {"expect-quit", "", 0, 0, ExpectQuit, false},
     {"shot", "FILE.png", 1, 1, [](Session&, Words words) { Screenshot::Save(words[0]); }},
+    {"profile", "SECONDS", 1, 1, [](Session& session, Words words) { Profile(session, ToNumber(words[0])); }},
     {"tree", "", 0, 0, [](Session&, Words) { fmt::print("{}", DescribeScreen()); }},
     {"state", "", 0, 0, [](Session&, Words) { fmt::print("{}\n", skarn::UserProperty::SaveRecordJson()); }},
 };

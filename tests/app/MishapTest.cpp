@@ -1,0 +1,89 @@
+// What a player's device can do to the game. tools/soak repeats these tests with ever new damage.
+
+#include <nlohmann/json.hpp>
+
+#include "data/UserProperty.h"
+#include "data/device/PhoneInfo.h"
+#include "data/save/SaveStore.h"
+#include "engine/core/Time.h"
+#include "engine/resource/Resources.h"
+#include "engine/system/Application.h"
+#include "engine/system/Storage.h"
+#include "playtest/Sight.h"
+#include "support/Damage.h"
+#include "support/GameTest.h"
+
+namespace skarn {
+namespace {
+
+class Mishap : public GameTest {
+ protected:
+  static std::string MiddleSave() { return ReadFile(SAVES_FOLDER "/middle.json").value(); }
+
+  // Through whatever the loading announces, into the world.
+  void StartAndPlay() {
+    PhoneInfo::SetEUAgreementAccepted(true);
+    Launch();
+    const auto tapOn = [this] {
+      for (const char* name : {"Popup/Right", "Popup/Left", "Scene_Title/Start"}) {
+        if (playtest::FindTouchable(name)) Tap(name);
+      }
+      return app().CurrentScene == eScene::World;
+    };
+    ASSERT_TRUE(RunUntil(tapOn)) << playtest::DescribeScreen();
+    Run(3);
+  }
+
+  RandomStream chance = NextChance();
+};
+
+TEST_F(Mishap, ADamagedSaveIsPlayedOrSetAside) {
+  for (int round = 0; round < 4; ++round) {
+    const std::string damaged = Damaged(MiddleSave(), chance);
+    const auto record = nlohmann::json::parse(damaged, nullptr, false);
+    SCOPED_TRACE(record.is_discarded() ? "no JSON" : nlohmann::json::diff(nlohmann::json::parse(MiddleSave()), record).dump());
+    const std::string firstSetAside = std::string(SaveStore::kSetAsidePrefix) + "1";
+    Preferences::Remove(firstSetAside);
+    ASSERT_TRUE(UserProperty::StorePlainSave(damaged));
+
+    StartAndPlay();
+    EXPECT_EQ(TakeErrors(), 0);
+    if (!SaveStore::Open(damaged)) {
+      EXPECT_EQ(Preferences::Get(firstSetAside), damaged);
+    }
+    UserProperty::SaveData(true);
+    EXPECT_TRUE(SaveStore::Open(Preferences::Get(UserProperty::SAVE_KEY)));
+  }
+}
+
+TEST_F(Mishap, DamagedOptionsDoNotStopTheGame) {
+  EnterWorldPastTutorial();
+  PhoneInfo::SetCurrentConfigData();
+  const std::string file = PhoneInfo::GetSavePath("Config"), good = DataFolder::Read(file).value();
+  for (int round = 0; round < 3; ++round) {
+    const std::string damaged = Damaged(good, chance);
+    SCOPED_TRACE(damaged);
+    ASSERT_TRUE(DataFolder::Write(file, damaged));
+    StartAndPlay();
+    EXPECT_GE(Application::TargetFrameRate(), 30);
+  }
+}
+
+TEST_F(Mishap, AWildClockCostsNothingAndPaysNoMoreThanALongAbsence) {
+  const auto goldAfter = [this](double days) {
+    EXPECT_TRUE(UserProperty::StorePlainSave(MiddleSave()));
+    Time::SimulateUtc(DateTime::From({2030, 1, 2}) + TimeSpan::FromMinutes(days * 24 * 60));
+    StartAndPlay();
+    for (int popup = 0; popup < 3; ++popup, Run(1)) PressBack();
+    EXPECT_GE(UserProperty::CreatorStack.Value(), 0);
+    EXPECT_TRUE(UserProperty::SaveData(true));
+    return UserProperty::Gold.Value();
+  };
+  const double saved = nlohmann::json::parse(MiddleSave())["Property_Gold"], afterAMonth = goldAfter(30);
+  EXPECT_GT(afterAMonth, 2 * saved);
+  EXPECT_NEAR(goldAfter(365 * 300) / afterAMonth, 1, 0.1);
+  EXPECT_NEAR(goldAfter(-365 * 20) / saved, 1.2, 0.2);
+}
+
+}  // namespace
+}  // namespace skarn
