@@ -96,6 +96,17 @@ TEST_F(StageTest, TheLastWrecksFallChangesTheStageOnceAndSavesBehindTheCurtain) 
   EXPECT_EQ(Stage(), 38);
 }
 
+TEST_F(StageTest, AWreckThatLandsBehindTheClosingCurtainDoesNotClearTheNextStage) {
+  GoToStage(37);
+  for (Wreck* wreck : GameHost::BattleWreckGenerator().GenerateWrecks) wreck->Stat.HP = 0;
+  GameHost::StageChange(eStageChangeType::JumpForward);
+  Run(0.85f);
+  ASSERT_TRUE(GameHost::BattleWreckGenerator().IsAllDeath());
+  GameHost::StageChanger().CheckStageChange(eBattleStageState::WreckDeath);
+  Run(5);
+  EXPECT_EQ(Stage(), 101);
+}
+
 TEST_F(StageTest, AChangeFinishesEvenIfTheBattleIsHiddenMeanwhile) {
   GameHost::StageChange(eStageChangeType::Clear);
   GameHost::Battle().Owner().SetActive(false);

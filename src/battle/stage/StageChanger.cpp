@@ -55,7 +55,8 @@ Routine StageChanger::decide(eBattleStageState report, float checkDelayTime) {
   if (checkDelayTime > 0) co_await WaitReal(checkDelayTime);
 
   if (report == eBattleStageState::WreckDeath) {
-    if (!wreckGenerator->IsAllDeath()) co_return;
+    // One that lands behind the closing curtain belongs to the stage being left, whose number has already moved on.
+    if (GameHost::IsStageChanging() || !wreckGenerator->IsAllDeath()) co_return;
     const BossClear* record = UserProperty::GetCurStageBeforeBossClearInfo();
     if (stageType == eStageType::MainBossStage && record && !record->IsClear) {
       celebrateBossClear();
