@@ -2,7 +2,11 @@
 
 #include "data/UserProperty.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Application.h"
+#include "lobby/Lobby.h"
+#include "lobby/SubScene_Lobby.h"
+#include "menus/library/UIBossLibraryCamera.h"
 #include "support/GameTest.h"
 
 namespace skarn {
@@ -38,6 +42,17 @@ TEST_F(EndingTest, WaitsForTwoTapsAndReturnsToStageOneWithTheBonus) {
   EXPECT_FALSE(app().IsPaused());
   EXPECT_TRUE(RunUntil([&] { return IsVisible("EndingBonus"); }));
   Tap("UpgradeTab");
+}
+
+TEST_F(EndingTest, TheLibrarysModelsDoNotShowThroughItsCurtain) {
+  EnterWorldPastTutorial([] { UserProperty::AccountLevel.SetValue(70); });
+  Tap("RewardsTab");
+  Tap("RewardTabs/BossTab");
+  const Camera& camera = *LobbyScene().BossLibraryCamera->LibCamera;
+  ASSERT_TRUE(camera.Enabled());
+  app().StartEnding();
+  Step();
+  EXPECT_FALSE(camera.Enabled());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/ui/UIService.h"
+#include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,18 @@ TEST_F(CheatTest, BindingsThatHoldTogetherRunInOrderAndCountersStopAtZero) {
   EXPECT_TRUE(RunUntil([] { return UserProperty::CurrentStage.Value() == 11; }));
 }
 
+TEST_F(CheatTest, ASelectionInAnEmptyListDoesNothing) {
+  const auto items = std::exchange(GameData::Instance().EquipItemDic, {});
+  const auto inventions = std::exchange(UserProperty::InventLevel, {});
+  Step();  // the keys take their lists
+  GameData::Instance().EquipItemDic = items;
+  UserProperty::InventLevel = inventions;
+
+  Press({Key::O, Key::P, Key::I, Key::B, Key::N, Key::V});
+  EXPECT_TRUE(UserProperty::EquipList.empty());
+  EXPECT_EQ(UserProperty::InventLevel.begin()->second.Level, 0);
+}
+
 TEST_F(CheatTest, ABurstRaisesBeastsForNoMeat) {
   const std::int64_t meat = UserProperty::Meat.Value();
   Press({Key::F12});
@@ -56,9 +69,7 @@ TEST_F(CheatTest, ABurstRaisesBeastsForNoMeat) {
 
 TEST_F(CheatTest, ASavedInvalidItemIsRepairedAtTheNextStart) {
   Press({Key::Alt, Key::U});
-  TakeErrors();
   ASSERT_EQ(UserProperty::EquipList.size(), 1u);
-  UserProperty::SaveData(true);
   EnterWorld();
   for (const EquipDataPtr& item : UserProperty::EquipList) EXPECT_NE(item->ID, 0);
 }

@@ -25,7 +25,8 @@ void UIBossLibraryCamera::Initialize() {
 void UIBossLibraryCamera::OnEnable() { idleBackActions = App::Instance().BackKeyExecute.Count(); }
 
 void UIBossLibraryCamera::OnLateFrame() {
-  LibCamera->SetEnabled(App::Instance().BackKeyExecute.Count() <= idleBackActions);
+  const App& app = App::Instance();
+  LibCamera->SetEnabled(app.BackKeyExecute.Count() <= idleBackActions && !app.IsEndingUnderWay());
 }
 
 }  // namespace skarn

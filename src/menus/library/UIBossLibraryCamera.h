@@ -10,7 +10,7 @@ class Camera;
 namespace skarn {
 
 // Draws the library's models over the list's part of the screen. It draws after the whole lobby, so it rests while
-// any window is open.
+// any window is open, and during the ending.
 class UIBossLibraryCamera : public Component {
  public:
   Ref<Camera> LibCamera;
