@@ -1,7 +1,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "engine/resource/Templates.h"
 #include "engine/scene/Fields.h"
-#include "support/EngineTest.h"
+#include "support/ContentTest.h"
 
 namespace engine {
 namespace {
@@ -169,6 +170,26 @@ TEST_F(Scene, APauseHoldsGameWaitsButNotRealOnes) {
   Time::SetScale(1);
   Run(0.2f);
   EXPECT_EQ(Take(), "rg");
+}
+
+using SceneLoading = ContentTest;
+
+TEST_F(SceneLoading, LoadsUnloadsAndTheActiveNoticeComeInALaterFrame) {
+  ASSERT_TRUE(Bake("First: {at: [1, 0]}\nSecond.9: {at: [2, 0]}").empty());
+  journal.clear();
+  Scenes::LoadNow("First");
+  Scenes::OnActiveChanged().Add([](const std::string&, const std::string& name) { journal += " active " + name; });
+  Scenes::Load("Second.9", [](Node& root) { journal += "loaded " + root.Name(); });
+  Scenes::SetActive("Second.9");
+  EXPECT_EQ(journal, "");
+  Step();
+  EXPECT_EQ(std::exchange(journal, {}), "loaded Second.9 active Second.9");
+  EXPECT_TRUE(Scenes::Root("First"));
+
+  Scenes::Unload("First", [] { journal += Scenes::Root("First") ? "too early" : "gone"; });
+  Step(2);
+  EXPECT_EQ(journal, "gone");
+  EXPECT_TRUE(Scenes::Root("Second.9"));
 }
 
 }  // namespace
