@@ -26,8 +26,10 @@ void GaugeBar::OnCreate() {
 // The gauge's picture has its pivot on its left edge.
 void GaugeBar::SetValue(float value) {
   ratio = std::min(value, 1.0f);
-  const float maxWidth = 2 * std::abs(GaugeMesh->Owner().LocalPosition().x);
+  Node& fill = GaugeMesh->Owner();
+  const float maxWidth = 2 * std::abs(fill.Parent()->LocalPosition().x);
   GaugeMesh->Size = {maxWidth * Clamp01(ratio), 2 * kHalfHeight};
+  fill.SetLocalPosition({GaugeMesh->Size.x / 2, 0, 0});
 }
 
 Rgba GaugeBar::GaugeColor() const { return GaugeMesh->Color; }

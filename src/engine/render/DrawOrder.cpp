@@ -44,7 +44,10 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
     auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
     if (!drawable || !(drawable->Color.a > 0)) continue;
     const bool isWidget = scope.Host && dynamic_cast<Graphic*>(drawable);
-    if (!isWidget) {
+    if (drawable->UnderGroup && scope.Group >= 0) {
+      const Member& group = members[scope.Group];
+      Enlist(group.Group, group.Layer, group.Order, INFINITY, int(found.size()));
+    } else if (!isWidget) {
       Enlist(scope.Group, drawable->Sorting, drawable->Order, scope.World.Origin.z, int(found.size()));
     } else if (!scope.HidesWidgets) {
       Enlist(scope.CanvasGroup, SortLayer::Default, 0, 0, int(found.size()));

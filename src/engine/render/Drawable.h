@@ -33,6 +33,7 @@ class Drawable : public Component {
  public:
   SortLayer Sorting = SortLayer::Default;
   int Order = 0;
+  bool UnderGroup = false;  // sorts behind all groups of its own group's order, as the shadows in a crowd should
   Rgba Color;
   Look Material;
 

@@ -62,6 +62,7 @@ void BeastSpirit::InitializeBeastSpirit(ePawnState startState) {
   lockObj->SetLocalPosition({-0.1f, 0.065f, 0});
   DisplayLockInfo();
 
+  Owner().FindChild("BottomShadow")->Require<SpriteView>().UnderGroup = true;
   sortDefaultLayer = sortGroup->Sorting;
   ResetSortLayer();
   backgroundListener = Application::OnBackground().Add([this](bool paused) { OnApplicationPause(paused); });
