@@ -1,6 +1,7 @@
 #include "playtest/Profile.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <ctime>
@@ -34,6 +35,12 @@ class Stopwatch {
 };
 
 }  // namespace
+
+double PeakMemoryMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 void Profile(Session& session, double seconds) {
   Renderer renderer;

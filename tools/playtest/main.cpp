@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -8,6 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "playtest/Commands.h"
+#include "playtest/Profile.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -17,12 +17,6 @@ constexpr char kUsage[] =
     "usage: playtest [--data DIR] [--save FILE.json] [--seed N] [--locale de_DE] [--fps 60]\n"
     "                [--scene NAME] [--resources DIR] SCRIPT\n"
     "SCRIPT is a file, or - for standard input, with one command a line:\n";
-
-double PeakMemoryMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 // A caught error fails the run but lets the script go on, so that a later screenshot can still show what happened.
 bool Play(Session& session, Script& script, const std::string& scriptName) {

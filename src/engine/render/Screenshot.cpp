@@ -8,10 +8,16 @@
 namespace engine {
 namespace {
 
+struct OffScreen {
+  const Window Context{Window::OffScreen()};
+  GlDevice Device;
+};
+
+// Never closed: that would unload the driver, whose lasting allocations a leak checker could then no longer tell from
+// ours.
 GlDevice& OffScreenDevice() {
-  static const Window context{Window::OffScreen()};
-  static GlDevice device;
-  return device;
+  static auto* const offScreen = new OffScreen;
+  return offScreen->Device;
 }
 
 }  // namespace

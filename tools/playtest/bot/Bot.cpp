@@ -4,6 +4,7 @@
 
 #include "data/UserProperty.h"
 #include "engine/core/Errors.h"
+#include "playtest/Profile.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Habits.h"
 
@@ -29,11 +30,11 @@ bool IsCleared(int stage) {
 void Report(double seconds) {
   const int best = UserProperty::BeastKnownMaxID;
   fmt::print(R"(progress {{"hours":{:.3f},"stage":{},"best_stage":{},"grade":{},"beast_level":{},"level":{},)"
-             R"("gold":{:.3g},"meat":{},"candy":{}}})"
+             R"("gold":{:.3g},"meat":{},"candy":{},"peak_rss_mib":{:.1f}}})"
              "\n",
              seconds / 3600, UserProperty::CurrentStage.Value(), UserProperty::MaxClearStage.Value(),
              (best - kBeastBaseID) / 10, UserProperty::BeastLevel[best].Value(), UserProperty::AccountLevel.Value(),
-             UserProperty::Gold.Value(), UserProperty::Meat.Value(), UserProperty::Candy.Value());
+             UserProperty::Gold.Value(), UserProperty::Meat.Value(), UserProperty::Candy.Value(), PeakMemoryMiB());
   std::fflush(stdout);
 }
 
