@@ -18,7 +18,7 @@ namespace {
 
 class Mishap : public GameTest {
  protected:
-  static std::string MiddleSave() { return ReadFile(SAVES_FOLDER "/middle.json").value(); }
+  static std::string MiddleSave() { return ReadFile(PROJECT_FOLDER "/tests/scenarios/saves/middle.json").value(); }
 
   // Through whatever the loading announces, into the world.
   void StartAndPlay() {
@@ -41,7 +41,8 @@ TEST_F(Mishap, ADamagedSaveIsPlayedOrSetAside) {
   for (int round = 0; round < 4; ++round) {
     const std::string damaged = Damaged(MiddleSave(), chance);
     const auto record = nlohmann::json::parse(damaged, nullptr, false);
-    SCOPED_TRACE(record.is_discarded() ? "no JSON" : nlohmann::json::diff(nlohmann::json::parse(MiddleSave()), record).dump());
+    SCOPED_TRACE(record.is_discarded() ? "no JSON"
+                                       : nlohmann::json::diff(nlohmann::json::parse(MiddleSave()), record).dump());
     const std::string firstSetAside = std::string(SaveStore::kSetAsidePrefix) + "1";
     Preferences::Remove(firstSetAside);
     ASSERT_TRUE(UserProperty::StorePlainSave(damaged));

@@ -140,7 +140,9 @@ class TableBake : public testing::Test {
   }
   void TearDown() override { ResetDataState(); }
 
-  static std::string Shipped(const std::string& name) { return bake::ReadAll(fs::path(CONTENT_FOLDER) / name); }
+  static std::string Shipped(const std::string& name) {
+    return bake::ReadAll(fs::path(PROJECT_FOLDER "/content") / name);
+  }
 
   std::string Errors(bool keepGoing = false) {
     bake::BakeContext context(content.Path(), output.Path() + "/resources", output.Path() + "/cache", keepGoing);
