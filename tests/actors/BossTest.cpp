@@ -3,7 +3,10 @@
 #include "actors/bosses/BossGeneral.h"
 #include "actors/bosses/BossUnderConstructB.h"
 #include "actors/troops/Troop.h"
+#include "app/effects/DeactiveFXPool.h"
 #include "app/sound/SoundSystem.h"
+#include "battle/SubScene_Battle.h"
+#include "battle/hud/UIBossScreenWarning.h"
 #include "battle/stage/StageChangeInfo.h"
 #include "data/UserProperty.h"
 
@@ -99,6 +102,39 @@ TEST_F(BossTest, TheGeneralKeepsFallingWhenItsLastShotComesLate) {
   general.OnMissileLauncher();
   EXPECT_TRUE(IsIn(general, ePawnState::Battle_Destroying));
   EXPECT_TRUE(RunUntil([&] { return general.IsDead(); }));
+}
+
+TEST_F(BossTest, ATowersShotAtATargetThatHasLeftGoesAstrayNearby) {
+  const float towerX = MeetBossOf(100).Position().x;
+  beast->SetCurrentState(ePawnState::Battle_ForceIdle);
+  std::vector<float> trailXs;
+  // In range on two frames of three, so that many a shot finds it gone a frame later.
+  for (int frame = 0; frame < 1800; ++frame) {
+    PlaceAt(*beast, towerX - (frame % 3 == 0 ? 100 : 15));
+    beast->Stat->SetStamina(beast->Stat->MaxStamina());
+    Step();
+    for (const Node* trail : GameHost::TroopFireLocusFXPool().Owner().Children()) {
+      if (trail->ActiveSelf()) trailXs.push_back(trail->Position().x);
+    }
+  }
+  ASSERT_FALSE(trailXs.empty());
+  EXPECT_GT(std::ranges::min(trailXs), towerX - 40);
+}
+
+TEST_F(BossTest, OnlyAMainBossNotYetBeatenIsAnnounced) {
+  const auto isAnnounced = [&](int stage) {
+    GoToStage(stage);
+    if (!beast) beast = &Enlist(1000350);
+    PlaceAt(*beast, GameHost::BattleBossGenerator().CurStageBoss()->Position().x - 70);
+    const Node& overlay = GameHost::Battle().BossScreenWarning->Owner();
+    const bool isShown = RunUntil([&] { return overlay.ActiveSelf(); }, 1);
+    EXPECT_TRUE(RunUntil([&] { return !overlay.ActiveSelf(); }));
+    return isShown;
+  };
+  EXPECT_FALSE(isAnnounced(100));
+  EXPECT_TRUE(isAnnounced(200));
+  GoToStage(201);
+  EXPECT_FALSE(isAnnounced(200));
 }
 
 }  // namespace
