@@ -130,13 +130,17 @@ TEST(Formula, FollowsTheUsualPrecedenceAndNamesItsErrors) {
   }
 }
 
-// Bakes an edited copy of the shipped tables, settings and English.
+// Bakes an edited copy of the shipped tables, settings and texts.
 class TableBake : public testing::Test {
  protected:
   static constexpr const char* kTables = "tables/tables.yaml";
 
   void SetUp() override {
-    for (const char* name : {kTables, "settings.yaml", "text/EN.txt"}) content.Write(name, Shipped(name));
+    for (const char* name : {kTables, "settings.yaml"}) content.Write(name, Shipped(name));
+    for (const eLang language : kLocalizeColumns) {
+      const std::string name = "text/" + std::string(engine::EnumName(language)) + ".txt";
+      content.Write(name, Shipped(name));
+    }
   }
   void TearDown() override { ResetDataState(); }
 
@@ -182,10 +186,11 @@ TEST_F(TableBake, HoldsEveryTranslationToTheEnglish) {
   content.Write("text/EN.txt",
                 Shipped("text/EN.txt") + "\n-1 = {0} <color=#FFFFFF>x</color>\n-2 = a\n-2 = b\n-3 = a;b\n-4 = {0}\n");
   content.Write("text/DE.txt", "-1 = {0} x\n-4 = {1}\n-5 = fremd\n");
+  fs::remove(fs::path(content.Path()) / "text/TH.txt");
   const std::string errors = Errors();
   for (const char* expected :
        {"text -2 is already on line", "semicolon", "DE.txt:1: the placeholders", "DE.txt:2: the placeholders",
-        "DE.txt:3: text -5 has no English", "text -2 is missing"}) {
+        "DE.txt:3: text -5 has no English", "text -2 is missing", "TH.txt:1: the language has no file"}) {
     EXPECT_NE(errors.find(expected), std::string::npos) << expected;
   }
   EXPECT_EQ(Errors(true).find("is missing"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "app/text/Localize.h"
 #include "engine/scene/Fields.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kWidestButton = 64;
 constexpr float kContentGap = 3;  // above the buttons or the resource line
+constexpr float kSmallestContent = 6;
 
 float TopOf(const Node& widget) { return widget.OffsetMax().y; }
 
@@ -30,6 +32,14 @@ void UIWindowElement::SetText(const UIWindowInfo& info) {
   Content->Text = info.Content;
   setButtons(info);
   setResourceLine(info);
+  growToFitContent();
+}
+
+// A popup's height suits the English. A longer translation may shrink a little, and beyond that gets more room.
+void UIWindowElement::growToFitContent() {
+  if (Content->AsShown().FontSize() >= kSmallestContent) return;
+  const float lacking = Content->PreferredSize().y - Content->Owner().Size().y;
+  Target->SetSize(Target->Size() + Vec2(0, std::max(0.0f, lacking)));
 }
 
 void UIWindowElement::setButtons(const UIWindowInfo& info) {

@@ -28,6 +28,7 @@ class UIWindowElement : public Component {
  private:
   void setButtons(const UIWindowInfo& info);
   void setResourceLine(const UIWindowInfo& info);
+  void growToFitContent();
 };
 
 }  // namespace skarn

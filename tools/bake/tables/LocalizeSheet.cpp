@@ -103,6 +103,7 @@ TableSheet GenerateLocalizeTable(BakeContext& context) {
   std::vector<Language> columns;
   for (const eLang language : skarn::kLocalizeColumns) {
     const fs::path file = FileOf(context, language);
+    if (!fs::exists(file)) context.Error(file, 1, "the language has no file");
     columns.push_back(language != eLang::EN && fs::exists(file) ? Translated(context, file, english) : english);
     sheet.Text += fmt::format(";{}", engine::EnumName(language));
   }
