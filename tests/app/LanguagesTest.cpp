@@ -18,8 +18,22 @@
 namespace skarn {
 namespace {
 
-constexpr int kLanguageCount = static_cast<int>(eLang::Unknown), kGradeCount = 35, kBossCount = 10;
+constexpr int kLanguageCount = static_cast<int>(eLang::Unknown), kGradeCount = 35, kBossCount = 10, kSkillLevel = 100,
+              kCancelText = 13;
 constexpr float kLegibleSize = 7.5f;  // on a screen 360 wide
+
+// Messages that play brings up only now and then.
+constexpr int kToasts[] = {1000001,  1000002,  1901130,  1901910,  50300076, 50609112, 51300010, 80000020,
+                           80000021, 80000030, 89000001, 91000020, 91000022, 99003000, 99003010, 99999998};
+struct PopupTexts {
+  int Title, Content, Button;
+};
+constexpr PopupTexts kPopups[] = {
+    {71000001, 71000003, 10},       {82000980, 82000982, 10},       {82000965, 82000966, 82000967},
+    {82000930, 82000936, 10},       {82000912, 82000913, 82000914}, {72000100, 72000101, 72000104},
+    {91000010, 91000011, 91000012}, {93000000, 93000011, 93000002}, {50780000, 50785001, 50730000},
+    {50790020, 50790021, 10},       {78000020, 78000021, 78000022}, {1901110, 1901106, 1901107},
+    {1901400, 1901401, 1901402},    {1901200, 1901201, 1901200},    {88000010, 88000011, 10}};
 
 // Walks through the game's screens and shows every label on them to `inspect`.
 class LanguagesTest : public WorkshopTest {
@@ -32,6 +46,11 @@ class LanguagesTest : public WorkshopTest {
       for (int grade = 1; grade <= kGradeCount; ++grade) {
         UserProperty::SetBeastDiscovery(BeastIDOfGrade(grade));
         UserProperty::SetBeastDiscovery(MutantBeastID(BeastIDOfGrade(grade)));
+        UserProperty::BeastLevel[BeastIDOfGrade(grade)].SetValue(kSkillLevel);
+      }
+      for (int pick = 0; pick < 500; ++pick) {
+        UserProperty::Candy.SetValue(kCandy);
+        UserProperty::RequestInventPickUp();
       }
     });
     const Ref<BeastSpirit> fighter = Put(kFirst);
@@ -83,6 +102,24 @@ class LanguagesTest : public WorkshopTest {
     }
   }
 
+  void VisitMessages() {
+    const auto filled = [](int id) { return Format(Localize::Word(id), 1900, 2000, 12.5); };
+    for (const int id : kToasts) {
+      app().UI->ShowSplash(filled(id));
+      Look(0.1f);
+    }
+    for (const PopupTexts& popup : kPopups) {
+      app().UI->ShowPopupWindow({.Title = filled(popup.Title),
+                                 .Content = filled(popup.Content),
+                                 .LBttnText = filled(kCancelText),
+                                 .RBttnText = filled(popup.Button),
+                                 .RBttnAction = [] {}});
+      Look();
+      Tap("Popup/Right");
+      Run(0.5f);
+    }
+  }
+
   void LookAndClose() {
     Look();
     PressBack();
@@ -109,9 +146,7 @@ class EveryLanguageTest : public LanguagesTest, public testing::WithParamInterfa
   }
 
   // The lobby's canvas is 360 wide and the others 180. Scaling by an animation does not count.
-  static float UnitsOf(const Node& widget) {
-    return 360 / widget.GetInParents<Canvas>()->Owner().Size().x;
-  }
+  static float UnitsOf(const Node& widget) { return 360 / widget.GetInParents<Canvas>()->Owner().Size().x; }
 
   void Report(const Label& label, const std::string& fault) {
     if (reported.insert(label.Text).second) ADD_FAILURE() << label.Owner().Path() << ' ' << fault << ": " << label.Text;
@@ -120,7 +155,7 @@ class EveryLanguageTest : public LanguagesTest, public testing::WithParamInterfa
   // The fixed texts of the windows and states that the walk does not open.
   void CheckHiddenLabels(Node& root) {
     for (UIStringController* text : root.GetAllInChildren<UIStringController>(Search::All)) {
-      if (text->Owner().IsActive() || text->StringID < 0) continue;
+      if (text->StringID < 0) continue;
       text->ForceInitialize();
       if (text->GetLabel().Text.find('{') == std::string::npos) CheckFit(text->GetLabel());
     }
@@ -146,8 +181,10 @@ TEST_P(EveryLanguageTest, EveryLabelIsWholeAndLegible) {
 
   EnterWithEverythingFound();
   VisitPages();
+  VisitMessages();
   VisitWindows();
   CheckHiddenLabels(World::Root());
+  CheckHiddenLabels(app().UIElements->Ending->Clone(&app().UI->Owner()));
 
   // Texts that only rare events show must at least have their glyphs.
   TextLayout layout;
