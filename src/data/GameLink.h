@@ -22,6 +22,7 @@ struct Notice {
   std::string Title, Content, Button;
   Vec2 Size{};
   Action OnClose;
+  bool IsOverBlocker = false;  // raises the blocker, and dismisses it on closing
 };
 
 // What the player compares before choosing between the cloud's save and the device's.

@@ -34,8 +34,18 @@ class LiveGameLink : public GameLink {
   }
 
   void ShowNotice(Notice notice) override {
-    UI().ShowOneButtonPopup(std::move(notice.Title), std::move(notice.Content), std::move(notice.Button),
-                            std::move(notice.OnClose), false, int(notice.Size.x), int(notice.Size.y));
+    const int width = int(notice.Size.x), height = int(notice.Size.y);
+    if (notice.IsOverBlocker) {
+      return UI().ShowOneButtonPopup(notice.Title, notice.Content, notice.Button, notice.OnClose, false, width, height);
+    }
+    UI().ShowPopupWindow({.WidthSize = width,
+                          .HeightSize = height,
+                          .Title = notice.Title,
+                          .Content = notice.Content,
+                          .RBttnText = notice.Button,
+                          .LBActive = false,
+                          .RBttnAction = notice.OnClose,
+                          .BackAction = notice.OnClose});
   }
 
   void ShowCloudChoice(CloudChoice choice) override { GameHost::Lobby().CloudCheckWindow->Offer(choice); }

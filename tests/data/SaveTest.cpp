@@ -192,6 +192,18 @@ TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
   }
 }
 
+TEST_F(Save, AFileThatCannotBeReadIsMovedAsideAndSavingGoesOn) {
+  Player::Meat.SetValue(777);
+  Player::SaveData(true);
+  const std::string file = DataFolder::PathOf(std::string("preferences/") + Player::SAVE_KEY + ".txt");
+  ASSERT_TRUE(std::filesystem::remove(file));
+  std::filesystem::create_directory(file);  // unlike a missing permission, this stops any user
+  Start();
+  EXPECT_EQ(Player::Meat.Value(), 777);
+  EXPECT_TRUE(Preferences::Has(SetAsideKey(1)));
+  EXPECT_TRUE(Player::SaveData(true));
+}
+
 TEST_F(Save, WithNoGoodCopyANewGameBegins) {
   Player::Meat.SetValue(777);
   Json record = Record();

@@ -14,7 +14,7 @@ namespace {
 using save::Json;
 
 constexpr int kReplacedTitle = 82000971, kReplacedText = 82000977, kQuitText = 99000000;
-constexpr int kFailedTitle = 82000980, kFailedText = 82000982;
+constexpr int kFailedTitle = 82000980, kFailedText = 82000982, kOkayText = 10;
 
 // What the cloud holds: the save, and enough about it to compare it with the local one. Every member is a text.
 struct CloudSaveMeta {
@@ -59,8 +59,13 @@ std::optional<CloudSaveMeta> ParseMeta(const std::string& cloudData) try {
   return std::nullopt;
 }
 
+void ShowOverBlocker(int title, int content, int button, Vec2 size, Action onClose) {
+  GameLink::Current().ShowNotice(
+      {PlayerText(title), PlayerText(content), PlayerText(button), size, std::move(onClose), true});
+}
+
 void ShowFailure() {
-  ShowOkayNotice(PlayerText(kFailedTitle), PlayerText(kFailedText), {165, 130}, [] {
+  ShowOverBlocker(kFailedTitle, kFailedText, kOkayText, {165, 130}, [] {
     GameLink::Current().SetBlocker(false);
     UserProperty::OnCancelCloudDownload();
   });
@@ -70,8 +75,7 @@ void ShowFailure() {
 void TakeServerCopy() {
   if (!UserProperty::SaveCloudDataToLocal()) return ShowFailure();
   GameLink::Current().HoldBackKey();
-  GameLink::Current().ShowNotice(
-      {PlayerText(kReplacedTitle), PlayerText(kReplacedText), PlayerText(kQuitText), {165, 125}, Application::Quit});
+  ShowOverBlocker(kReplacedTitle, kReplacedText, kQuitText, {165, 125}, Application::Quit);
 }
 
 }  // namespace

@@ -28,11 +28,14 @@ std::string getDecryptData(const std::string& encStr) {
 
 bool CopySaveAside() {
   const std::optional<std::string> damaged = Preferences::Get(UserProperty::SAVE_KEY);
-  if (!damaged) return !Preferences::Has(UserProperty::SAVE_KEY);
+  if (!Preferences::Has(UserProperty::SAVE_KEY)) return true;
   for (int number = 1;; ++number) {
     const std::string key = SaveStore::kSetAsidePrefix + std::to_string(number);
-    if (!Preferences::Has(key)) return Preferences::Set(key, *damaged);
-    if (Preferences::Get(key) == damaged) return true;
+    if (!Preferences::Has(key)) {
+      // A file that cannot even be read can still be moved.
+      return damaged ? Preferences::Set(key, *damaged) : Preferences::Move(UserProperty::SAVE_KEY, key);
+    }
+    if (damaged && Preferences::Get(key) == damaged) return true;
   }
 }
 

@@ -85,4 +85,8 @@ std::optional<std::string> Preferences::Get(std::string_view key) { return DataF
 bool Preferences::Set(std::string_view key, std::string_view text) { return DataFolder::Write(FileOf(key), text); }
 bool Preferences::Remove(std::string_view key) { return DataFolder::Remove(FileOf(key)); }
 
+bool Preferences::Move(std::string_view key, std::string_view newKey) {
+  return rename(DataFolder::PathOf(FileOf(key)).c_str(), DataFolder::PathOf(FileOf(newKey)).c_str()) == 0;
+}
+
 }  // namespace engine

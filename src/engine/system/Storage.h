@@ -23,6 +23,7 @@ class Preferences {
   static bool Has(std::string_view key);
   static std::optional<std::string> Get(std::string_view key);
   [[nodiscard]] static bool Set(std::string_view key, std::string_view text);
+  [[nodiscard]] static bool Move(std::string_view key, std::string_view newKey);  // without reading it
   static bool Remove(std::string_view key);
 };
 
