@@ -60,9 +60,12 @@ TEST_F(Names, EverySoundInTheCodeExists) {
 }
 
 TEST_F(Names, EveryTemplateInTheCodeExists) {
-  const auto names = InSources(R"re((?:Templates::Get|Templates::Find|GetObject|GetElement<\w+>)\("([^"]+)"\))re");
+  const auto names = InSources(R"re((?:Templates::Get|Templates::Find|GetObject)\("([^"]+)"\))re");
   EXPECT_FALSE(names.empty());
   for (const std::string& name : names) EXPECT_TRUE(Templates::Find(name)) << name;
+  for (const std::string& name : InSources(R"re(GetElement<\w+>\("([^"]+)"\))re")) {
+    EXPECT_TRUE(Templates::Find("Elements/" + name)) << name;
+  }
 }
 
 // Loading the world makes every row of the upgrades, quests and shop, and fails on an icon that one of them lacks.
