@@ -25,6 +25,7 @@ Engine::Engine(const EngineOptions& options) {
   Time::Reset();
   if (options.SimulatedUtc) Time::SimulateUtc(*options.SimulatedUtc);
   Random::Seed(options.Seed);
+  ParticleEffect::Seed(options.Seed);
   Resources::SetFolder(options.ResourceFolder);
   if (!options.DataFolder.empty()) DataFolder::Open(options.DataFolder);
   Device::SetLocale(options.Locale);

@@ -34,6 +34,8 @@ Actor:
 Puff:
   ParticleEffect: {Duration: 0.5, Emitter: {Rate: 20, Life: 1}}
   children: {Late: {ParticleEffect: {Duration: 0.1, Emitter: {Delay: 1, Bursts: {0: 3}, Life: 1}}}}
+Spark:
+  ParticleEffect: {Duration: 0, Emitter: {Bursts: {0: 1}, Life: [1, 9]}}
 )",
                    R"(
 clips:
@@ -116,6 +118,20 @@ TEST_F(Animation, AnEffectPlaysUntilTheLastParticleOfItsChildrenIsGone) {
   EXPECT_TRUE(effect.IsPlaying());
   Run(0.2f);
   EXPECT_FALSE(effect.IsPlaying());
+}
+
+// Shots wait for their effects, so a particle's life is part of the game that a seed gives.
+TEST_F(Animation, AnEffectLastsAsLongInEveryRunOfOneSeed) {
+  const auto framesPlayed = [this] {
+    Restart();
+    const ParticleEffect& effect = Templates::Get("Spark").Clone().Require<ParticleEffect>();
+    int frames = 0;
+    for (; effect.IsPlaying(); ++frames) Step();
+    return frames;
+  };
+  const int first = framesPlayed();
+  EXPECT_GE(first, 60);
+  EXPECT_EQ(framesPlayed(), first);
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ void ParticleEffect::Begin() {
   playing.Join(*this, slot);
 }
 
+void ParticleEffect::Seed(std::uint64_t seed) { seeds = RandomStream(seed); }
+
 void ParticleEffect::StepAll() {
   playing.ForEach([](ParticleEffect& effect) {
     const float seconds = (effect.RealTime ? Time::RealDelta() : Time::Delta()) * effect.SimulationSpeed;

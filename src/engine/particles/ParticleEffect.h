@@ -34,7 +34,8 @@ class ParticleEffect : public Drawable {
   // Until this one emitter's last particle is gone, at simulation speed 1.
   float TotalTime() const;
 
-  static void StepAll();  // the engine's step
+  static void Seed(std::uint64_t seed);  // of the effects made from now on
+  static void StepAll();                 // the engine's step
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list, const Affine& world) override;
