@@ -129,6 +129,15 @@ TEST_F(InterfaceTest, ToastsStackExpireAndWaitOutAPause) {
   EXPECT_TRUE(IsInputFree());
 }
 
+TEST_F(InterfaceTest, AToastHoldsTheBackKeyOnlyAsItAppears) {
+  ui().ShowSplash("notice");
+  EXPECT_EQ(app().RequestWaitBackkey, 1);
+  Step(2);
+  PressBack();
+  EXPECT_TRUE(ui().Splash->IsActive());
+  EXPECT_TRUE(IsVisible("Popup"));
+}
+
 TEST_F(InterfaceTest, FloatingNumbersRoundAndAreCapped) {
   for (const auto& [damage, shown] : {std::pair{2.3f, "3"}, {2.0f, "2"}, {3.0f, "4"}, {12345.0f, "12.3K"}}) {
     ui().ShowDmgPopMsg(damage, {});

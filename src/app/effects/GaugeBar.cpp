@@ -23,7 +23,7 @@ void GaugeBar::OnCreate() {
   SetValue(ratio);
 }
 
-// The gauge's picture has its pivot on its left edge.
+// The fill is drawn about its centre, so it moves as it shrinks to keep its left edge in place.
 void GaugeBar::SetValue(float value) {
   ratio = std::min(value, 1.0f);
   Node& fill = GaugeMesh->Owner();
