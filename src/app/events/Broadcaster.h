@@ -33,8 +33,8 @@ class Broadcaster {
   using Entries = std::vector<std::shared_ptr<Entry>>;
 
   Broadcaster() = default;
-  Broadcaster(Broadcaster&&) = default;
-  Broadcaster& operator=(Broadcaster&&) = default;
+  Broadcaster(Broadcaster&&) noexcept = default;
+  Broadcaster& operator=(Broadcaster&&) noexcept = default;
 
   Unsubscribe add(Handler handler, bool isOnce) const {
     if (!handlers) handlers = std::make_shared<Entries>();

@@ -19,7 +19,7 @@ Sprite* PictureOf(const Node& node) {
 Puppet::Puppet(Node& root, const Playback& playback) : playback(playback) {
   for (const Machine::Target& target : playback.Definition.Targets) {
     Node* node = target.Name == "." ? &root : root.FindDescendant(target.Name);
-    Joint& joint = joints.emplace_back(node);
+    Joint& joint = joints.emplace_back(Joint{node});
     if (!node) continue;
     if (Poser* other = node->GetPoser()) other->RestorePose();
     node->SetPoser(this);
