@@ -77,7 +77,8 @@ Bitmap DrawContactSheet(Engine& engine, const Options& options) {
     const float fitted = kFilledShare * float(options.Cell) / std::max(extent.Width(), extent.Height());
     const float scale = options.Scale > 0 ? options.Scale : fitted;
     ForEachFrame(engine, name, options, [&](int frame, const auto& entries) {
-      const Vec2 corner(cellSize.x * float(index % columns), size.y - cellSize.y * float(index / columns + 1));
+      const auto row = index / columns;
+      const Vec2 corner(cellSize.x * float(index % columns), size.y - cellSize.y * float(row + 1));
       const Rect picture{corner + Vec2(0, kCaptionHeight), corner + cellSize};
       const std::string caption = frame == 0 ? name : fmt::format("{:.2f} s", options.Start + TimeOf(frame, options));
       DrawFrame(list, {corner, picture.Max}, caption, options.Background);

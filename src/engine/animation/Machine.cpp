@@ -81,7 +81,8 @@ std::vector<Machine::Transition> ReadTransitions(const Machine& machine, const M
   for (const Value& item : map->AsMap()) {
     if (item.IsNull()) continue;
     for (const Value& alternative : item.IsList() ? item.items : std::vector{item}) {
-      Machine::Transition& transition = transitions.emplace_back(RequiredIndex(layer.States, item.key, item));
+      Machine::Transition& transition =
+          transitions.emplace_back(Machine::Transition{RequiredIndex(layer.States, item.key, item)});
       const std::string_view text = alternative.AsText();
       for (std::size_t start = 0, end = 0; end < text.size(); start = end + 1) {
         end = std::min(text.find(' ', start), text.size());

@@ -82,11 +82,12 @@ int DrawOrder::Enlist(int group, SortLayer layer, int order, float depth, int en
 }
 
 void DrawOrder::Emit(int group) {
-  for (const Member& member : std::ranges::equal_range(members, group, {}, &Member::Group)) {
-    if (member.EntryIndex < 0) {
-      Emit(member.Sequence);
+  auto member = std::ranges::lower_bound(members, group, {}, &Member::Group);
+  for (; member != members.end() && member->Group == group; ++member) {
+    if (member->EntryIndex < 0) {
+      Emit(member->Sequence);
     } else {
-      sorted.push_back(found[member.EntryIndex]);
+      sorted.push_back(found[member->EntryIndex]);
     }
   }
 }

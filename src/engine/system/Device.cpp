@@ -29,7 +29,7 @@ std::string Device::Id() {
   const std::string file = DataFolder::PathOf(kIdFile);
   if (const std::string* id = unstored.Find(file)) return *id;
   std::random_device entropy;
-  const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
   if (!DataFolder::Write(kIdFile, id)) unstored.Add(file, id);
   return id;
 }
