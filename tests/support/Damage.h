@@ -14,9 +14,9 @@ inline RandomStream NextChance() {
 
 // The text cut short, with a bit flipped, with a stretch gone, or with one of its numbers replaced by a wild value.
 inline std::string Damaged(std::string text, RandomStream& chance) {
-  static constexpr const char* kWildValues[] = {"0",    "-1",   "7",   "2500", "2147483647", "-2147483648", "99999999999",
-                                                "1e38", "1e308", "0.5", "nan",  "null",       "true",        "\"x\"",
-                                                "[]",   "{}",   ""};
+  static constexpr const char* kWildValues[] = {
+      "0",   "-1",  "7",    "2500", "2147483647", "-2147483648", "99999999999", "1e38", "1e308",
+      "0.5", "nan", "null", "true", "\"x\"",      "[]",          "{}",          ""};
   const auto place = std::size_t(chance.Range(0, int(text.size())));
   switch (chance.Range(0, 10)) {
     case 0: return text.substr(0, place);

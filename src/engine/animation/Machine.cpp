@@ -157,7 +157,7 @@ const Machine& Machine::ForClip(const Value& name) {
   Machine& machine = clipMachines[name.text];
   if (machine.Layers.empty()) {
     std::vector<State>& states = machine.Layers.emplace_back().States;
-    SetClip(machine, states.emplace_back(std::string(kStopped)), kStillness);
+    SetClip(machine, states.emplace_back(Machine::State{std::string(kStopped)}), kStillness);
     SetClip(machine, states.emplace_back(std::string(kPlaying)), clip);
   }
   return machine;
