@@ -158,7 +158,7 @@ const Machine& Machine::ForClip(const Value& name) {
   if (machine.Layers.empty()) {
     std::vector<State>& states = machine.Layers.emplace_back().States;
     SetClip(machine, states.emplace_back(Machine::State{std::string(kStopped)}), kStillness);
-    SetClip(machine, states.emplace_back(std::string(kPlaying)), clip);
+    SetClip(machine, states.emplace_back(Machine::State{std::string(kPlaying)}), clip);
   }
   return machine;
 }
