@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
+#include "lobby/equipment/UIEquipItemInfo.h"
+#include "lobby/windows/UILevelAccountWindow.h"
 #include "lobby/windows/UINewBeastWindow.h"
 #include "menus/library/UIBossLibraryStoryWindow.h"
 #include "playtest/Sight.h"
@@ -19,7 +21,7 @@ namespace skarn {
 namespace {
 
 constexpr int kLanguageCount = static_cast<int>(eLang::Unknown), kGradeCount = 35, kBossCount = 10, kSkillLevel = 100,
-              kCancelText = 13;
+              kCancelText = 13, kLevelsThatUnlock = 200;
 constexpr float kLegibleSize = 7.5f;  // on a screen 360 wide
 
 // Messages that play brings up only now and then.
@@ -92,6 +94,7 @@ class LanguagesTest : public WorkshopTest {
       LobbyScene().BossLibraryWindow->ShowWindow(4100301 + 1000 * boss, 4100999 + 1000 * boss);
       LookAndClose();
     }
+    VisitTooltipsAndLevelUps();
     app().UI->ShowRatePopup();
     LookAndClose();
     for (int grade = 1; grade <= kGradeCount; ++grade) {
@@ -99,6 +102,20 @@ class LanguagesTest : public WorkshopTest {
         LobbyScene().NewBeast->ShowWindow(id, 10, [] {});
         Look(0.05f);
       }
+    }
+  }
+
+  void VisitTooltipsAndLevelUps() {
+    Tap("GearTab");
+    for (const auto& [id, item] : db().EquipItemDic) {
+      LobbyScene().EquipItemInfo->ShowItemInfo(LobbyScene().Floor->Position(), id, 10);
+      Run(kFrame);
+      for (const Label* label : LobbyScene().EquipItemInfo->Owner().GetAllInChildren<Label>()) inspect(*label);
+    }
+    Tap("LobbyTab");
+    for (int level = 2; level <= kLevelsThatUnlock; ++level) {
+      LobbyScene().AccountLevelUp->ShowWindow(level, 100, 100, [] {});
+      for (const Label* label : LobbyScene().AccountLevelUp->Owner().GetAllInChildren<Label>()) inspect(*label);
     }
   }
 
