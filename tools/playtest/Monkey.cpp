@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "actors/bosses/BattleBossGenerator.h"
 #include "app/App.h"
 #include "app/ui/UIService.h"
+#include "battle/GameHost.h"
 #include "data/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Collider.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kMostTriesToLeaveAWindow = 40;
 constexpr double kLongestWaitForIncome = 600;  // seconds
+constexpr double kLongestBossFight = 3600;     // seconds; a boss pays only once it falls
 
 void CheckWallets() {
   const bool isSound =
@@ -101,6 +104,12 @@ class Monkey {
   RandomStream chance;
 };
 
+// What the battle has taken of the stage's boss so far, or nothing without one.
+double BossDamage() {
+  const Boss* boss = GameHost::BattleBossGenerator().CurStageBoss();
+  return boss ? double(boss->Stat.MaxHP) - boss->Stat.HP : 0;
+}
+
 bool IsPlayable() {
   return Hand::IsScreenClear() && !App::Instance().IsPaused() && Ruler().IsBeastTouchable() &&
          FindTouchable("MainMenu/*");
@@ -115,9 +124,17 @@ void CheckThatPlayGoesOn(Session& session) {
     hand.Wait(1);
   }
 
-  const double gold = UserProperty::Gold.Value();
-  for (const double end = session.Seconds() + kLongestWaitForIncome; UserProperty::Gold.Value() <= gold; hand.Wait(1)) {
-    if (session.Seconds() > end) Fail("the battle earns nothing:\n" + DescribeScreen());
+  const double gold = UserProperty::Gold.Value(), lastChance = session.Seconds() + kLongestBossFight;
+  double end = session.Seconds() + kLongestWaitForIncome, bossDamage = BossDamage();
+  for (; UserProperty::Gold.Value() <= gold; hand.Wait(1)) {
+    if (session.Seconds() > end) {
+      // A boss that is still being worn down earns its gold when it falls.
+      if (BossDamage() <= bossDamage || session.Seconds() > lastChance) {
+        Fail("the battle earns nothing:\n" + DescribeScreen());
+      }
+      bossDamage = BossDamage();
+      end = session.Seconds() + kLongestWaitForIncome;
+    }
     hand.ClearScreen();
     TendFloor(hand);
   }
