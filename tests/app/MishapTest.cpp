@@ -12,6 +12,7 @@
 #include "playtest/Sight.h"
 #include "support/Damage.h"
 #include "support/GameTest.h"
+#include "support/SmallDisk.h"
 
 namespace skarn {
 namespace {
@@ -84,6 +85,40 @@ TEST_F(Mishap, AWildClockCostsNothingAndPaysNoMoreThanALongAbsence) {
   EXPECT_GT(afterAMonth, 2 * saved);
   EXPECT_NEAR(goldAfter(365 * 300) / afterAMonth, 1, 0.1);
   EXPECT_NEAR(goldAfter(-365 * 20) / saved, 1.2, 0.2);
+}
+
+TEST_F(Mishap, AFullDiskLosesNothingAndTheGameSavesOnceThereIsRoom) {
+  constexpr std::size_t kDiskBytes = 1 << 20, kPartOfASave = 8192;
+  const SmallDisk disk(data.Path(), kDiskBytes);
+  if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a file system here";
+  ASSERT_TRUE(UserProperty::StorePlainSave(MiddleSave()));
+  for (const std::size_t room : {std::size_t(0), kPartOfASave}) {
+    SCOPED_TRACE(room);
+    StartAndPlay();
+    ASSERT_TRUE(UserProperty::SaveData(true));
+    const auto saved = Preferences::Get(UserProperty::SAVE_KEY);
+    ASSERT_GT(saved->size(), 2 * kPartOfASave);
+    disk.Fill(room);
+
+    EXPECT_FALSE(UserProperty::SaveData(true));
+    EXPECT_TRUE(Preferences::Get(UserProperty::SAVE_KEY) == saved) << "the old save was spoilt";
+    PressBack();  // the notice of the failure
+    double gold = UserProperty::Gold.Value();
+    Run(5);
+    EXPECT_GT(UserProperty::Gold.Value(), gold) << playtest::DescribeScreen();
+
+    StartAndPlay();  // still on the full disk
+    EXPECT_TRUE(Preferences::Get(UserProperty::SAVE_KEY) == saved) << "the old save was spoilt";
+    EXPECT_FALSE(Preferences::Has(std::string(SaveStore::kSetAsidePrefix) + "1"));
+    EXPECT_GE(UserProperty::Gold.Value(), SaveStore::Open(saved)->Gold.Value());
+
+    disk.Empty();
+    EXPECT_TRUE(UserProperty::SaveData(true));
+    gold = UserProperty::Gold.Value();
+    StartAndPlay();
+    EXPECT_GE(UserProperty::Gold.Value(), gold);
+    EXPECT_EQ(TakeErrors(), 0);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+// A memory file system of `bytes` mounted over a folder for this object's life, so that it can be filled up. The
+// mount is seen by the calling thread alone and needs the right to mount; without it, IsMounted is false.
+class SmallDisk {
+ public:
+  SmallDisk(std::string folder, std::size_t bytes);
+  SmallDisk(const SmallDisk&) = delete;
+  ~SmallDisk();
+
+  bool IsMounted() const { return isMounted; }
+  // Takes all the room but about `room` bytes (a whole number of pages), as other programs' files would.
+  void Fill(std::size_t room = 0) const;
+  void Empty() const;  // gives the room back
+
+ private:
+  std::string folder;
+  bool isMounted;
+};
+
+}  // namespace engine
