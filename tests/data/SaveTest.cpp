@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <filesystem>
+#include <locale>
 #include <nlohmann/json.hpp>
 
 #include "data/DataTest.h"
@@ -252,6 +254,33 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
     waitpid(saver, nullptr, 0);
     ASSERT_TRUE(SaveStore::Open(Stored())) << round;
   }
+}
+
+// Some desktop libraries switch the C library to the player's locale, and many locales mark decimals by a comma.
+TEST_F(Save, ADecimalCommaLocaleReadsAndWritesTheSameFigures) {
+  Player::Gold.SetValue(1234.5);
+  Player::BeastInLobby = {NewBeast(3)};
+  Player::SaveData(true);
+  const Json record = Record();
+  const float speed = DB().GetBeastRawMoveSpeed(kFirstBeast), chance = DB().SupplyBoxShowChance();
+  ASSERT_NE(speed * chance, std::round(speed * chance)) << "a lost fraction would not show";
+
+  const std::string usual = setlocale(LC_ALL, nullptr);
+  if (!setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no decimal-comma locale is installed";
+  const std::locale usualStreams = std::locale::global(std::locale("de_DE.UTF-8"));
+  Start();
+  const Json loaded = Record();
+  Player::SaveData(true);
+  Start();
+  const Json again = Record();
+  const float speedThere = DB().GetBeastRawMoveSpeed(kFirstBeast), chanceThere = DB().SupplyBoxShowChance();
+  std::locale::global(usualStreams);
+  setlocale(LC_ALL, usual.c_str());
+
+  EXPECT_EQ(Json::diff(record, loaded), Json::array());
+  EXPECT_EQ(Json::diff(record, again), Json::array());
+  EXPECT_EQ(speedThere, speed);
+  EXPECT_EQ(chanceThere, chance);
 }
 
 TEST_F(Save, GiftsWaitForTheirButtonAndHoldTheTitle) {
