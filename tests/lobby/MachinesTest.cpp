@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
@@ -111,6 +113,35 @@ TEST_F(MachinesTest, TheTrashAsksOnceAndTwiceAboutALockedBeast) {
   DragOnto(*beast, trash());
   Confirm();
   EXPECT_TRUE(UserProperty::BeastInLobby.empty());
+}
+
+// Both machines lock a beast while they ask about it; a save in between must keep the player's own choice.
+TEST_F(MachinesTest, ASaveDuringAMachinesQuestionKeepsTheBeastsOwnLock) {
+  Enter();
+  const auto savedLock = [](const BeastSpirit& beast) {
+    const nlohmann::json record = nlohmann::json::parse(UserProperty::SaveRecordJson());
+    for (const auto& saved : record["Beast_BeastLobby"]) {
+      if (saved["Serial"] == beast.SelfData->Serial) return std::optional<bool>(saved["IsLock"]);
+    }
+    return std::optional<bool>();
+  };
+
+  for (const Component* target : {static_cast<Component*>(&trash()), static_cast<Component*>(&machine())}) {
+    for (const bool isLocked : {false, true}) {
+      SCOPED_TRACE(testing::Message() << target->Owner().Name() << (isLocked ? " locked" : " unlocked"));
+      const auto beast = Put(kSecond);
+      beast->SelfData->IsLock = isLocked;
+      DragOnto(*beast, *target);
+      ASSERT_TRUE(beast->SelfData->IsLock);
+      EXPECT_EQ(savedLock(*beast), isLocked);
+      PressBack();
+      Run(0.6f);
+      EXPECT_EQ(beast->SelfData->IsLock, isLocked);
+      EXPECT_EQ(savedLock(*beast), isLocked);
+      Ruler().RemoveBeastBaby(*beast);
+      Step();
+    }
+  }
 }
 
 TEST_F(MachinesTest, TheMutantIgnoresFingerAndAutomationUntilItIsAnnounced) {
