@@ -3,6 +3,7 @@
 #include "lobby/WorkshopTest.h"
 #include "lobby/levels/UILevelBeast.h"
 #include "lobby/levels/UILevelBeastItem.h"
+#include "lobby/levels/UILevelCreateItemOverClock.h"
 #include "lobby/touch/HoldButtons.h"
 #include "lobby/windows/UILevelAccountWindow.h"
 
@@ -93,6 +94,25 @@ TEST_F(LevelsTest, QueuedAccountLevelsShowInTurnPayOnceAndOpenTheirTabs) {
   EXPECT_EQ(app().BackKeyExecute.Count(), 0);
   EXPECT_TRUE(IsVisible("ShopTab") && IsVisible("RewardsTab"));
   EXPECT_FALSE(IsVisible("GearTab"));
+}
+
+// The overclock is the reward of the last account level, which its window announces.
+TEST_F(LevelsTest, TheLastAccountLevelOpensTheOverclock) {
+  constexpr int kLast = Tuning::kMaxAccountLevel;
+  Enter([] { UserProperty::AccountLevel.SetValue(kLast - 1); });
+  const Node& overclock = LobbyScene().LevelCreateItemOverclock->Owner();
+  EXPECT_FALSE(overclock.ActiveSelf());
+
+  UserProperty::AccountLevel.SetValue(kLast);
+  Ruler().EnqueueAccountLevelUp(kLast);
+  Run(1);
+  const std::string name = Localize::Word(GameData::GetStringIDLobbyFuncItemName(eLobbyStatus::OverClock));
+  ASSERT_FALSE(name.empty());
+  const auto lines = LobbyScene().AccountLevelUp->SubWindow->Owner().GetAllInChildren<Label>();
+  EXPECT_TRUE(
+      std::ranges::any_of(lines, [&](const Label* line) { return line->Text.find(name) != std::string::npos; }));
+  Tap("AccountLevelUpWindow/Okay");
+  EXPECT_TRUE(overclock.ActiveSelf());
 }
 
 }  // namespace
