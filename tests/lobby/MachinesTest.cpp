@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
@@ -118,14 +116,6 @@ TEST_F(MachinesTest, TheTrashAsksOnceAndTwiceAboutALockedBeast) {
 // Both machines lock a beast while they ask about it; a save in between must keep the player's own choice.
 TEST_F(MachinesTest, ASaveDuringAMachinesQuestionKeepsTheBeastsOwnLock) {
   Enter();
-  const auto savedLock = [](const BeastSpirit& beast) {
-    const nlohmann::json record = nlohmann::json::parse(UserProperty::SaveRecordJson());
-    for (const auto& saved : record["Beast_BeastLobby"]) {
-      if (saved["Serial"] == beast.SelfData->Serial) return std::optional<bool>(saved["IsLock"]);
-    }
-    return std::optional<bool>();
-  };
-
   for (const Component* target : {static_cast<Component*>(&trash()), static_cast<Component*>(&machine())}) {
     for (const bool isLocked : {false, true}) {
       SCOPED_TRACE(testing::Message() << target->Owner().Name() << (isLocked ? " locked" : " unlocked"));
@@ -133,11 +123,11 @@ TEST_F(MachinesTest, ASaveDuringAMachinesQuestionKeepsTheBeastsOwnLock) {
       beast->SelfData->IsLock = isLocked;
       DragOnto(*beast, *target);
       ASSERT_TRUE(beast->SelfData->IsLock);
-      EXPECT_EQ(savedLock(*beast), isLocked);
+      EXPECT_EQ(SavedLock(*beast), isLocked);
       PressBack();
       Run(0.6f);
       EXPECT_EQ(beast->SelfData->IsLock, isLocked);
-      EXPECT_EQ(savedLock(*beast), isLocked);
+      EXPECT_EQ(SavedLock(*beast), isLocked);
       Ruler().RemoveBeastBaby(*beast);
       Step();
     }
