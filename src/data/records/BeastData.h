@@ -25,8 +25,8 @@ class BeastData {
     GridY = y;
   }
 
-  // While a lobby machine asks the player about the beast, it is locked so that no automatic union takes it. The
-  // player's own choice comes back on release, and is what a save in between records.
+  // While the lobby holds the beast back (in a falling cage, or while a machine asks about it), it is locked so that no
+  // union takes it. The player's own choice comes back on release, and is what a save in between records.
   void HoldLocked();
   void ReleaseHold();  // does nothing when the beast is not held
   bool OwnLock() const { return ownLock.value_or(IsLock); }
