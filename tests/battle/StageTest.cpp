@@ -208,21 +208,26 @@ TEST_F(StageTest, TheCameraKeepsToTheBetterRequestAndTheLayersFollowAtTheirPace)
 }
 
 TEST_F(StageTest, TheCameraKeepsUpWithARushOnceItsStartHasHadItsTime) {
-  RemoveTroops();
-  Beast& beast = Enlist(BeastWithSkill(eSkillType::Rush), 0, GameData::BeastSkillUseLevel);
-  Anvil();
-  beast.Skill->Attribute.ActChance = 1;
-  beast.PlayStat.IsStandBy = false;
-  ASSERT_TRUE(RunUntil([&] { return beast.Animator->Speed > 1; }));
+  for (const eSkillType type : {eSkillType::Rush, eSkillType::RushAttack}) {
+    SCOPED_TRACE(EnumName(type));
+    GoToStage(Stage() + 1);
+    RemoveTroops();
+    Beast& beast = Enlist(BeastWithSkill(type), 0, GameData::BeastSkillUseLevel);
+    Anvil();
+    beast.Skill->Attribute.ActChance = 1;
+    beast.PlayStat.IsStandBy = false;
+    ASSERT_TRUE(RunUntil([&] { return beast.Animator->Speed > 1; }));
 
-  const Camera& camera = *app().BattleCamera;
-  int framesAhead = 0;
-  while (beast.CurrentState() == ePawnState::Battle_Skill) {
-    Step();
-    if (beast.Position().x > camera.VisibleArea().Max.x) ++framesAhead;
+    const Camera& camera = *app().BattleCamera;
+    int framesAhead = 0;
+    while (beast.Animator->Speed > 1) {
+      Step();
+      if (beast.Position().x > camera.VisibleArea().Max.x) ++framesAhead;
+    }
+    EXPECT_LE(framesAhead * kFrame, 0.2f);
+    EXPECT_LT(beast.Position().x, camera.VisibleArea().Max.x);
+    Roster().ExitTheBattle({0});
   }
-  EXPECT_LE(framesAhead * kFrame, 0.2f);
-  EXPECT_LT(beast.Position().x, camera.VisibleArea().Max.x);
 }
 
 TEST_F(StageTest, TheZoomKeepsTheBottomEdgeAndAStageChangeUndoesIt) {
