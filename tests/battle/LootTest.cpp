@@ -2,7 +2,6 @@
 
 #include "actors/StreetTest.h"
 #include "actors/wrecks/Wreck.h"
-#include "app/ui/UIPopMsg.h"
 #include "app/ui/UIService.h"
 #include "battle/GameScreen.h"
 #include "battle/SubScene_Battle.h"
@@ -36,19 +35,6 @@ TEST_F(LootTest, AHitIsDividedByDefenceAndOnlyAPlainOneCanBeCritical) {
   }
   wreck.SetCurrentState(ePawnState::Battle_Death);
   EXPECT_EQ(GameHost::SendDamageToWreck(&wreck, {}, 100, 2, false), 0);
-}
-
-TEST_F(LootTest, AFasterGameFloatsNoMoreDamageNumbersThanANormalOne) {
-  const UIPopMsg& numbers = *app().UI->PopMsg;
-  Wreck& wreck = Anvil();
-  for (const float speed : {1.0f, 2.5f, 4.0f}) {
-    Run(2);
-    ASSERT_EQ(numbers.ActiveCount(), 0);
-    Time::SetScale(speed);
-    for (int i = 0; i < 20; ++i) EXPECT_GT(GameHost::SendDamageToWreck(&wreck, {}, 100, 2, false), 0);
-    EXPECT_NEAR(numbers.ActiveCount(), 20 / speed, 1) << speed;
-    Time::SetScale(1);
-  }
 }
 
 TEST_F(LootTest, GoldSplitsIntoCoinsThatPayAfterTheyRest) {

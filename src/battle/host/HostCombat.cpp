@@ -11,13 +11,11 @@
 #include "app/effects/DeactiveFXPool.h"
 #include "app/ui/UIService.h"
 #include "battle/GameHost.h"
-#include "battle/host/HostState.h"
 #include "battle/roster/BattleBeastGenerator.h"
 #include "battle/stage/StageChanger.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/input/Collider.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
@@ -43,29 +41,16 @@ bool TargetWreckWithin(Beast& attacker, float reach) {
   return true;
 }
 
-// A number floats for a fixed real time, so a faster game would heap up more of them than the eye can tell apart, and
-// over the very target that they name. As many are shown as the game would show at its normal speed.
-bool IsNumberShown() {
-  float& credit = HostState::Current().damageNumberCredit;
-  credit += 1 / std::max(1.0f, Time::Scale());
-  if (credit < 1) return false;
-  credit -= 1;
-  return true;
-}
-
 float sendDamageToTargetWreck(Wreck& wreck, Vec3 hitPos, float damageAmount, float criRatio, bool isSupportFireAttack) {
   float damage = wreck.CalculateDamageFromDefensive(damageAmount) * Random::Range(kWeakestRoll, kStrongestDamageRoll);
-  const bool isCritical = !isSupportFireAttack && criRatio > 0;
-  if (isCritical) damage *= criRatio;
-  if (IsNumberShown()) {
-    UIService& ui = *App::Instance().UI;
-    if (isSupportFireAttack) {
-      ui.ShowSkillDmgPopMsg(damage, hitPos);
-    } else if (isCritical) {
-      ui.ShowCriDmgPopMsg(damage, hitPos);
-    } else {
-      ui.ShowDmgPopMsg(damage, hitPos);
-    }
+  UIService& ui = *App::Instance().UI;
+  if (isSupportFireAttack) {
+    ui.ShowSkillDmgPopMsg(damage, hitPos);
+  } else if (criRatio > 0) {
+    damage *= criRatio;
+    ui.ShowCriDmgPopMsg(damage, hitPos);
+  } else {
+    ui.ShowDmgPopMsg(damage, hitPos);
   }
   GameHost::TryLootEquipItem(kEquipFindByHit);
   wreck.ReceiveDamage(damage);

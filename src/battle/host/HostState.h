@@ -56,8 +56,7 @@ struct HostState {
   Ref<Scene_World> Bind;
   bool IsInitialized = false, IsStageChanging = false;
   int StagePeriodIndex = 0;
-  double gpmBuffer = 0;          // gold since the average was last updated
-  float damageNumberCredit = 1;  // a damage number is shown whenever it reaches 1
+  double gpmBuffer = 0;  // gold since the average was last updated
 };
 
 }  // namespace skarn
