@@ -1,5 +1,6 @@
 #include "menus/ending/Ending.h"
 
+#include "app/ui/UIService.h"
 #include "data/UserProperty.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -42,6 +43,35 @@ TEST_F(EndingTest, WaitsForTwoTapsAndReturnsToStageOneWithTheBonus) {
   EXPECT_FALSE(app().IsPaused());
   EXPECT_TRUE(RunUntil([&] { return IsVisible("EndingBonus"); }));
   Tap("UpgradeTab");
+}
+
+TEST_F(EndingTest, APopupOpenAtTheLastBlowWaitsUnseenAndIsAnsweredAfterIt) {
+  EnterWorldPastTutorial([] {
+    UserProperty::CurrentStage.SetValue(2000);
+    UserProperty::MaxClearStage.SetValue(1999);
+  });
+  const auto isAtCut = [](int cut) { return app().Ending && app().Ending->CurrentIndex == cut - 1; };
+  bool isAnswered = false;
+  UIWindowInfo popup{.Title = "Title", .Content = "Content", .RBttnText = "OK", .LBActive = false};
+  popup.RBttnAction = popup.BackAction = [&] { isAnswered = true; };
+  app().UI->ShowPopupWindow(popup);
+  ASSERT_TRUE(IsVisible("Popup"));
+
+  app().StartEnding();
+  ASSERT_TRUE(RunUntil([&] { return isAtCut(1); }));
+  EXPECT_FALSE(IsVisible("Popup")) << "over the ending it could not be answered";
+  ASSERT_TRUE(RunUntil([&] { return isAtCut(4); }, 60));
+  Run(12);
+  Tap("Cut4/Creator");
+  ASSERT_TRUE(RunUntil([&] { return isAtCut(6); }));
+  Run(3);
+  finger.Tap(kScreenSize / 2.0f);
+  ASSERT_TRUE(RunUntil([] { return !app().IsEndingUnderWay(); }));
+
+  ASSERT_TRUE(RunUntil([&] { return IsVisible("Popup"); }));
+  EXPECT_FALSE(isAnswered) << "the press that ends the ending is not the popup's";
+  Tap("Popup/Right");
+  EXPECT_TRUE(isAnswered);
 }
 
 TEST_F(EndingTest, TheLibrarysModelsDoNotShowThroughItsCurtain) {

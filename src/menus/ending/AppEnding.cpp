@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/resources/UIElements.h"
+#include "app/ui/UIService.h"
 #include "battle/GameHost.h"
 #include "battle/SubScene_Battle.h"
 #include "battle/stage/CurtainFX.h"
@@ -34,6 +35,7 @@ Routine StartProcess(Ref<App> app) {
   SubScene_Lobby& lobby = LobbyScene();
   // With every widget off, a window that the back key opened could not be answered.
   ++app->RequestWaitBackkey;
+  app->UI->HoldPopups(true);
   app->Sound->Bgm.Pause(1);
   lobby.EndingCurtainWhite->Color = Rgba::White().WithAlpha(0);
   lobby.EndingCurtainWhite->Owner().SetActive(true);
@@ -88,6 +90,7 @@ Routine FinishProcess(Ref<App> app) {
     if (raycaster) raycaster->SetEnabled(true);
   }
   --app->RequestWaitBackkey;
+  app->UI->HoldPopups(false);
   app->Sound->Bgm.Change("BGM", 1);
 }
 
