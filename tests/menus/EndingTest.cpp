@@ -4,10 +4,13 @@
 #include "data/UserProperty.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
 #include "lobby/Lobby.h"
 #include "lobby/SubScene_Lobby.h"
 #include "menus/library/UIBossLibraryCamera.h"
+#include "menus/options/UIOptionWindow.h"
 #include "support/GameTest.h"
 
 namespace skarn {
@@ -72,6 +75,16 @@ TEST_F(EndingTest, APopupOpenAtTheLastBlowWaitsUnseenAndIsAnsweredAfterIt) {
   EXPECT_FALSE(isAnswered) << "the press that ends the ending is not the popup's";
   Tap("Popup/Right");
   EXPECT_TRUE(isAnswered);
+}
+
+TEST_F(EndingTest, AWindowThatWasFadingInGivesNoWidgetBackDuringTheEnding) {
+  EnterWorldPastTutorial();
+  LobbyScene().OptionWindow->OpenWindow();
+  app().StartEnding();
+  Run(2);
+  for (const Raycaster* raycaster : World::FindAll<Raycaster>()) {
+    EXPECT_FALSE(raycaster->Enabled()) << raycaster->Owner().Name();
+  }
 }
 
 TEST_F(EndingTest, TheLibrarysModelsDoNotShowThroughItsCurtain) {
