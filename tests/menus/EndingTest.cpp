@@ -48,6 +48,7 @@ TEST_F(EndingTest, WaitsForTwoTapsAndReturnsToStageOneWithTheBonus) {
   Tap("UpgradeTab");
 }
 
+// As the store's question would, with the blocker behind it.
 TEST_F(EndingTest, APopupOpenAtTheLastBlowWaitsUnseenAndIsAnsweredAfterIt) {
   EnterWorldPastTutorial([] {
     UserProperty::CurrentStage.SetValue(2000);
@@ -56,13 +57,18 @@ TEST_F(EndingTest, APopupOpenAtTheLastBlowWaitsUnseenAndIsAnsweredAfterIt) {
   const auto isAtCut = [](int cut) { return app().Ending && app().Ending->CurrentIndex == cut - 1; };
   bool isAnswered = false;
   UIWindowInfo popup{.Title = "Title", .Content = "Content", .RBttnText = "OK", .LBActive = false};
-  popup.RBttnAction = popup.BackAction = [&] { isAnswered = true; };
+  popup.RBttnAction = popup.BackAction = [&] {
+    isAnswered = true;
+    app().UI->DismissBlocker();
+  };
+  app().UI->CallBlocker();
   app().UI->ShowPopupWindow(popup);
   ASSERT_TRUE(IsVisible("Popup"));
 
   app().StartEnding();
   ASSERT_TRUE(RunUntil([&] { return isAtCut(1); }));
   EXPECT_FALSE(IsVisible("Popup")) << "over the ending it could not be answered";
+  EXPECT_FALSE(IsVisible("Blocker"));
   ASSERT_TRUE(RunUntil([&] { return isAtCut(4); }, 60));
   Run(12);
   Tap("Cut4/Creator");
@@ -73,8 +79,10 @@ TEST_F(EndingTest, APopupOpenAtTheLastBlowWaitsUnseenAndIsAnsweredAfterIt) {
 
   ASSERT_TRUE(RunUntil([&] { return IsVisible("Popup"); }));
   EXPECT_FALSE(isAnswered) << "the press that ends the ending is not the popup's";
+  EXPECT_TRUE(IsVisible("Blocker"));
   Tap("Popup/Right");
   EXPECT_TRUE(isAnswered);
+  EXPECT_FALSE(IsVisible("Blocker"));
 }
 
 TEST_F(EndingTest, AWindowThatWasFadingInGivesNoWidgetBackDuringTheEnding) {

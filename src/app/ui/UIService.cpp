@@ -58,6 +58,7 @@ void UIService::showFrontPopup() {
 void UIService::HoldPopups(bool isHeld) {
   if (std::exchange(popupsHeld, isHeld) == isHeld) return;
   PopupWindow->Owner().Parent()->SetActive(!isHeld);
+  Blocker->Hold(isHeld);
   if (!isHeld && ShownPopup()) PlayUISound("Lobby_WindowOpen");
 }
 
