@@ -8,6 +8,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "menus/library/UIBossLibraryCamera.h"
 #include "menus/options/UIOptionWindow.h"
@@ -80,9 +81,11 @@ TEST_F(EndingTest, APopupOpenAtTheLastBlowWaitsUnseenAndIsAnsweredAfterIt) {
   ASSERT_TRUE(RunUntil([&] { return IsVisible("Popup"); }));
   EXPECT_FALSE(isAnswered) << "the press that ends the ending is not the popup's";
   EXPECT_TRUE(IsVisible("Blocker"));
+  EXPECT_FALSE(Ruler().IsBeastTouchable());
   Tap("Popup/Right");
   EXPECT_TRUE(isAnswered);
   EXPECT_FALSE(IsVisible("Blocker"));
+  EXPECT_TRUE(Ruler().IsBeastTouchable());
 }
 
 TEST_F(EndingTest, AWindowThatWasFadingInGivesNoWidgetBackDuringTheEnding) {

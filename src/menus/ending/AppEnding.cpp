@@ -23,6 +23,9 @@ namespace {
 
 constexpr float kCurtainRate = 0.2f, kEndingTimeScale = 0.01f;
 
+// A window that was open at the start is still open at the end, and still holds the beasts.
+bool beastsWereTouchable = true;
+
 Routine FadeCurtain(Ref<Image> curtain, float from, float to) {
   for (float share = 0; share < 1;) {
     co_await NextFrame();
@@ -39,6 +42,7 @@ Routine StartProcess(Ref<App> app) {
   app->Sound->Bgm.Pause(1);
   lobby.EndingCurtainWhite->Color = Rgba::White().WithAlpha(0);
   lobby.EndingCurtainWhite->Owner().SetActive(true);
+  beastsWereTouchable = Ruler().IsBeastTouchable();
   Ruler().RequestBeastTouchDisable();
   app->AllRaycasters.clear();
   for (Raycaster* raycaster : World::FindAll<Raycaster>()) {
@@ -85,7 +89,7 @@ Routine FinishProcess(Ref<App> app) {
   GameHost::StageChanger().CheckStageChange(eBattleStageState::Ending);
   co_await NextFrame();
 
-  Ruler().RequestBeastTouchEnable();
+  if (beastsWereTouchable) Ruler().RequestBeastTouchEnable();
   for (const Ref<Raycaster>& raycaster : std::exchange(app->AllRaycasters, {})) {
     if (raycaster) raycaster->SetEnabled(true);
   }
