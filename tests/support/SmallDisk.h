@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// A memory file system of `bytes` mounted over a folder for this object's life, so that it can be filled up. The
-// mount is seen by the calling thread alone and needs the right to mount; without it, IsMounted is false.
+// A memory file system of `bytes` mounted over a folder for this object's life, so that it can be filled up. It needs
+// the right to mount; without it, IsMounted is false. The calling thread moves into a mount namespace of its own, so no
+// other process sees the mount, and none is left behind by a crash.
 class SmallDisk {
  public:
   SmallDisk(std::string folder, std::size_t bytes);
