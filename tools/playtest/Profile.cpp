@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/troops/Troop.h"
+#include "data/UserProperty.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/World.h"
 #include "engine/system/Application.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Hand.h"
@@ -56,6 +59,13 @@ std::vector<std::string> PagesOf(const Batcher& batcher) {
   return pages;
 }
 
+constexpr int kFramesPerTroopCount = 10;  // a count walks the whole tree
+
+int TroopsStanding() {
+  return int(std::ranges::count_if(World::Root().GetAllInChildren<skarn::Troop>(),
+                                   [](const skarn::Troop* troop) { return troop->IsWreckAlive(); }));
+}
+
 }  // namespace
 
 double PeakMemoryMiB() {
@@ -69,22 +79,29 @@ void Profile(Session& session, double seconds, const std::string& worstFramePng)
   renderer.Compose(kScreenSize);  // loads the fonts and pictures
   Stopwatch steps, drawLists;
   double longestStepAt = 0;
+  std::int64_t longestStepStage = 0;
   std::vector<std::string> worstFrame;
+  int mostTroops = 0;
   for (const double end = session.Seconds() + seconds; session.Seconds() < end && !Application::QuitRequested();) {
     Hand(session).ClearScreen();
     const double before = steps.Longest();
-    if (steps.Time([&] { session.Step(); }) > before) longestStepAt = session.Seconds();
+    if (steps.Time([&] { session.Step(); }) > before) {
+      longestStepAt = session.Seconds();
+      longestStepStage = skarn::UserProperty::CurrentStage.Value();
+    }
+    if (session.Frames() % kFramesPerTroopCount == 0) mostTroops = std::max(mostTroops, TroopsStanding());
     const Batcher* batcher = nullptr;
     drawLists.Time([&] { batcher = &renderer.Compose(kScreenSize); });
     if (batcher->Batches().size() <= worstFrame.size()) continue;
     worstFrame = PagesOf(*batcher);
     if (!worstFramePng.empty()) Screenshot::Of(*batcher, int(kScreenSize.x), int(kScreenSize.y)).SavePng(worstFramePng);
   }
-  fmt::print(R"(profile {{"step_ms":{:.3f},"longest_step_ms":{:.2f},"longest_step_at_s":{:.2f},)"
-             R"("draw_list_ms":{:.3f},"longest_draw_list_ms":{:.2f},"most_draw_calls":{},"its_pages":{}}})"
-             "\n",
-             steps.Mean(), steps.Longest(), longestStepAt, drawLists.Mean(), drawLists.Longest(), worstFrame.size(),
-             worstFrame);
+  fmt::print(
+      R"(profile {{"step_ms":{:.3f},"longest_step_ms":{:.2f},"longest_step_at_s":{:.2f},"longest_step_stage":{},)"
+      R"("draw_list_ms":{:.3f},"longest_draw_list_ms":{:.2f},"most_troops":{},"most_draw_calls":{},"its_pages":{}}})"
+      "\n",
+      steps.Mean(), steps.Longest(), longestStepAt, longestStepStage, drawLists.Mean(), drawLists.Longest(), mostTroops,
+      worstFrame.size(), worstFrame);
 }
 
 }  // namespace playtest
