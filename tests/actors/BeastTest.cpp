@@ -113,6 +113,16 @@ TEST_F(BeastTest, TheTeamPowerUpNeverWeakensABeast) {
   }
 }
 
+TEST_F(BeastTest, ASpedUpBeastNeverSwingsSlowerThanItsOwnPace) {
+  Beast& beast = Enlist(BeastWithSkill(eSkillType::AttackSpeedUp));
+  beast.Skill->IsSkillOn = true;
+  for (const auto& [constant, speed] : {std::pair(1.6f, 1.0f), {3.5f, 2.5f}}) {
+    beast.Skill->Attribute.Constant = constant;
+    beast.Attack();
+    EXPECT_FLOAT_EQ(beast.Animator->Speed, speed) << constant;
+  }
+}
+
 TEST_F(BeastTest, ATeamBuffEndsWithTheStageEvenIfItsCasterWasSentAway) {
   StartCasting(eSkillType::OffensePowerUpWhole);
   Beast& mate = Enlist(kBrawler, 1);

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "actors/StreetTest.h"
 #include "actors/props/BattleProbGenerator.h"
+#include "actors/spawning/SpawnTemplate.h"
 #include "actors/troops/BattleTroopGenerator.h"
 #include "app/effects/DeactiveFXPool.h"
 #include "battle/roster/BattleLaneHandler.h"
@@ -92,6 +95,50 @@ TEST_F(CityTest, TroopsShareTheStagesBudgetAndFlyFromStage120) {
     EXPECT_NEAR(totalDPS / GameData::GetRelevantTroopTotalDPS(stage), 1, 0.001) << stage;
     EXPECT_EQ(flying > 0, stage >= 120);
     EXPECT_EQ(raised > 0, stage >= 120);
+  }
+}
+
+TEST_F(CityTest, ALayoutHandsOutItsFirstUnitsInRandomOrder) {
+  // Unit k stands at x k, and the lanes are filled in turn, so lane order is the order of k.
+  const auto layout = [](int units) -> SpawnTemplate& {
+    auto& spawnTemplate = Node::Create("Layout").Add<SpawnTemplate>();
+    constexpr int kLanes = 5;
+    for (int lane = 0; lane < kLanes; ++lane) {
+      spawnTemplate.UnitOwnerLanes.emplace_back(&Node::Create("Lane", &spawnTemplate.Owner()));
+    }
+    const int perLane = (units + kLanes - 1) / kLanes;
+    for (int k = 0; k < units; ++k) {
+      Node& unit = Node::Create("Unit", spawnTemplate.UnitOwnerLanes[k / perLane]);
+      unit.SetLocalPosition({static_cast<float>(k), 0, 0});
+      unit.Add<SpawnUnit>();
+    }
+    spawnTemplate.Initialize();
+    return spawnTemplate;
+  };
+  struct Case {
+    eSpawnArea Where;
+    int Units;
+    std::set<int> Counts;
+  };
+  // Stage 10 asks for 24 troops in front and 6 behind; a prop layout gives from half its units to one short.
+  for (const auto& [where, units, counts] :
+       {Case{eSpawnArea::Prob, 4, {2, 3}}, Case{eSpawnArea::Prob, 1, {0}}, Case{eSpawnArea::FrontTroop, 30, {23, 24}},
+        Case{eSpawnArea::BehindTroop, 30, {6}}}) {
+    const SpawnTemplate& spawnTemplate = layout(units);
+    std::set<int> seenCounts;
+    bool isEverShuffled = false;
+    for (int draw = 0; draw < 200; ++draw) {
+      std::vector<int> placed;
+      for (const SpawnUnit* unit : spawnTemplate.CreateRandomOrderSpawnUnits(10, where)) {
+        placed.push_back(static_cast<int>(unit->OffsetX()));
+      }
+      seenCounts.insert(static_cast<int>(placed.size()));
+      isEverShuffled = isEverShuffled || !std::ranges::is_sorted(placed);
+      std::ranges::sort(placed);
+      for (int k = 0; k < std::ssize(placed); ++k) ASSERT_EQ(placed[k], k);
+    }
+    EXPECT_EQ(seenCounts, counts) << units;
+    EXPECT_EQ(isEverShuffled, *counts.rbegin() > 1) << units;
   }
 }
 

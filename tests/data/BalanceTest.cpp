@@ -26,6 +26,30 @@ TEST_F(Balance, DerivedValuesAddGoldCandyAndInventions) {
   EXPECT_FLOAT_EQ(DB().CreatorTime(), 7.5f);
 }
 
+// A falling building pays gold, meat and candy only once the matching invention has been learned; the table's row 0
+// counts for nothing.
+TEST_F(Balance, BuildingsDropLootOnlyOnceInventionsAllowIt) {
+  const std::initializer_list<eInvent> breakInventions{eInvent::WreckBreakGoldChance, eInvent::WreckBreakMeatChance,
+                                                       eInvent::WreckBreakCandyChance, eInvent::WreckBreakGoldRatio};
+  for (const eInvent type : breakInventions) DB().InventionDic[type].Value[0].Factor = 0.5f;
+  DB().ReloadStatusValues();
+  const WreckStatus building{.CrackTotalGold = 1000};
+  EXPECT_EQ(building.DropChanceGold(), 0);
+  EXPECT_EQ(building.DropChanceMeat(), 0);
+  EXPECT_EQ(building.DropChanceCandy(), 0);
+  EXPECT_EQ(building.DropGold(), 0);
+
+  for (const eInvent type : breakInventions) {
+    DB().InventionDic[type].Value[1].Factor = 0.25f;
+    Player::InventLevel[type].Level = 1;
+  }
+  DB().ReloadStatusValues();
+  EXPECT_EQ(building.DropChanceGold(), 0.25f);
+  EXPECT_EQ(building.DropChanceMeat(), 0.25f);
+  EXPECT_EQ(building.DropChanceCandy(), 0.25f);
+  EXPECT_EQ(building.DropGold(), 250);
+}
+
 TEST_F(Balance, OnlyEquippedItemsOfTheBeastsRoleCount) {
   BeastStatusDB& beast = DB().BeastDic[kFirstBeast];
   beast.Role = eBeastRole::Close;

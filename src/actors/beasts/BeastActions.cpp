@@ -107,8 +107,12 @@ void Beast::SetAnimationSpeed() { GameHost::GameDB().SetGameSpeedBuff(false); }
 
 void Beast::Attack() {
   static constexpr std::array<std::string_view, 2> attackAnimNames{"Attack_1", "Attack_2"};
+  // A speed-up below 2 would otherwise play the blow in slow motion while it shortens the wait.
+  constexpr float kSlowestSpedUpBlow = 1;
   Animator->SetBool("IsMove", false);
-  if (Skill->IsRunning(eSkillType::AttackSpeedUp)) Animator->Speed = Skill->Attribute.Constant - 1;
+  if (Skill->IsRunning(eSkillType::AttackSpeedUp)) {
+    Animator->Speed = std::max(Skill->Attribute.Constant - 1, kSlowestSpedUpBlow);
+  }
   Animator->SetTrigger(attackAnimNames[curAttackAnimIndex]);
   curAttackAnimIndex = (curAttackAnimIndex + 1) % static_cast<int>(attackAnimNames.size());
 }

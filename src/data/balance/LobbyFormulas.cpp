@@ -12,7 +12,7 @@ namespace {
 constexpr int kFirstMutantLevel = 120;
 constexpr float kMutantChancePerLevel = 0.00002f;
 constexpr int kCandyPerCookMinute = 10, kMaxCookCandy = 300;
-constexpr double kMaxOfflineMinutes = 3 * 24 * 60;
+constexpr int kDaysPaidAway = 3;  // the most that offline gold pays for
 
 }  // namespace
 
@@ -100,8 +100,11 @@ int GameData::GetCandyForCookTime(TimeSpan remainTime) {
 }
 
 double GameData::GetOfflineGold(double leaveMinute) const {
-  const double earned = UserProperty::BeastGoldPerMinute * std::min(leaveMinute, kMaxOfflineMinutes);
-  return std::nearbyint((1 + GetInventionValue(eInvent::OfflineGold)) * (earned * LeaveRewardGoldRatio));
+  const float raise = 1 + GetInventionValue(eInvent::OfflineGold);
+  const double perMinute = UserProperty::BeastGoldPerMinute;
+  const double gold = raise * ((perMinute * leaveMinute) * LeaveRewardGoldRatio);
+  const double most = raise * (perMinute * 60 * 24 * kDaysPaidAway) * LeaveRewardGoldRatio;
+  return std::nearbyint(std::min(gold, most));
 }
 
 }  // namespace skarn

@@ -33,7 +33,7 @@ void UILevelUPButtonEventTrigger::OnCreate() {
 void UILevelUPButtonEventTrigger::OnDisable() { Stop(); }
 
 void UILevelUPButtonEventTrigger::CheckHold() {
-  if (!LevelUPButton->Enabled()) return;
+  if (!IsPressable()) return;
   const auto startRepeating = [this] {
     IsButtonHold = true;
     StartRoutine(OnHoldButton());
@@ -48,8 +48,12 @@ void UILevelUPButtonEventTrigger::Stop() {
   IsButtonHold = false;
 }
 
+bool UILevelUPButtonEventTrigger::IsPressable() const {
+  return LevelUPButton->Enabled() && LevelUPButton->Interactable;
+}
+
 void UILevelUPButtonEventTrigger::Click() {
-  if (LevelUPButton->Enabled()) LevelUPButton->OnClick();
+  if (IsPressable()) LevelUPButton->OnClick();
 }
 
 Routine UILevelUPButtonEventTrigger::OnHoldButton() { co_await NextFrame(); }
