@@ -52,7 +52,7 @@ void UIService::showFrontPopup() {
   if (!popupsHeld) PlayUISound("Lobby_WindowOpen");
   PopupWindow->Owner().Parent()->SetActive(!popupsHeld);
   PopupWindow->Owner().SetActive(true);
-  GameHost::LobbyRuler().RequestBeastTouchDisable();
+  GameHost::LobbyRuler().HoldBeastTouch(this);
 }
 
 void UIService::HoldPopups(bool isHeld) {
@@ -70,7 +70,7 @@ void UIService::answerPopup(Action action) {
   PopupWindow->Owner().SetActive(false);
   PlayUISound("Lobby_WindowClose");
   popupWindowQueue.pop_front();
-  if (popupWindowQueue.empty()) return GameHost::LobbyRuler().RequestBeastTouchEnable();
+  if (popupWindowQueue.empty()) return GameHost::LobbyRuler().ReleaseBeastTouch(this);
   showFrontPopup();
 }
 
