@@ -7,6 +7,7 @@
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/windows/UINewBeastWindow.h"
 #include "menus/info/UIBeastInfoWindow.h"
+#include "menus/options/UIOptionWindow.h"
 
 namespace skarn {
 namespace {
@@ -228,6 +229,22 @@ TEST_F(FloorTest, BeastsStayUnderEveryOpenWindowUntilTheLastOneCloses) {
     Run(1);
   }
   EXPECT_TRUE(isReachable());
+}
+
+TEST_F(FloorTest, NoBeastIsReachedThroughTheBlockerNorDoesItFreeThemUnderAWindow) {
+  Enter();
+  const auto beast = Put(kFirst);
+  Run(0.2f);
+  const auto isReachable = [&] { return Collider::UnderPointer(OnScreen(*beast)) == beast->Coll2D(); };
+  app().UI->CallBlocker(true);
+  EXPECT_FALSE(isReachable()) << "as during a reward video";
+  app().UI->DismissBlocker();
+  EXPECT_TRUE(isReachable());
+
+  LobbyScene().OptionWindow->OpenWindow();
+  app().UI->CallBlocker(true);
+  app().UI->DismissBlocker();
+  EXPECT_FALSE(isReachable()) << "under the options";
 }
 
 TEST_F(FloorTest, AGradeIsSkippedOnlyToAKnownKindBelowTheTop) {

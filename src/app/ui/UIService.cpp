@@ -80,8 +80,16 @@ void UIService::CloseQuitGameWindow() {
 
 void UIService::ShowSplash(const std::string& spText, Sprite icon) { Splash->ShowSplash(spText, icon); }
 
-void UIService::CallBlocker(bool useIndicator) { Blocker->ShowBlocker(useIndicator); }
-void UIService::DismissBlocker() { Blocker->HideBlocker(); }
+// The blocker stops widgets only: a finger would still reach the lobby's beasts through it.
+void UIService::CallBlocker(bool useIndicator) {
+  Blocker->ShowBlocker(useIndicator);
+  GameHost::LobbyRuler().HoldBeastTouch(Blocker.Get());
+}
+
+void UIService::DismissBlocker() {
+  Blocker->HideBlocker();
+  GameHost::LobbyRuler().ReleaseBeastTouch(Blocker.Get());
+}
 void UIService::MakeBlackOutScreen() { ScreenMask->SetActive(true); }
 void UIService::ClearBlackOutScreen() { ScreenMask->SetActive(false); }
 
