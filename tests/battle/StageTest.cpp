@@ -307,6 +307,25 @@ TEST_F(StageTest, TheSelectorShowsFromStage600AndAsksBeforeItCancelsARun) {
   EXPECT_EQ(Clock().ActiveMinStage(), 601);
 }
 
+TEST_F(StageTest, AJumpAskedWhileTheStageChangesIsIgnoredAndKeepsTheRun) {
+  UserProperty::MaxClearStage.SetValue(600);
+  GoToStage(550);
+  ASSERT_TRUE(Clock().IsRecording());
+
+  Tap("StageSelector/Backward/Jump");
+  GameHost::StageChanger().CheckStageChange(eBattleStageState::ForceClear);
+  ASSERT_TRUE(GameHost::IsStageChanging());
+  Tap("Popup/Right");
+  ASSERT_TRUE(AwaitStage(551));
+  EXPECT_TRUE(Clock().IsRecording());
+
+  GameHost::StageChanger().CheckStageChange(eBattleStageState::ForceClear);
+  Tap("StageSelector/Backward/Jump");
+  EXPECT_FALSE(IsVisible("Popup/Right"));
+  ASSERT_TRUE(AwaitStage(552));
+  EXPECT_TRUE(Clock().IsRecording());
+}
+
 TEST(TimeAttackClockTest, GrowsHoursAndDays) {
   EXPECT_EQ(UITimeAttack::ClockText(3599.9f), "59:59");
   EXPECT_EQ(UITimeAttack::ClockText(3600), "01:00:00");
