@@ -283,6 +283,15 @@ TEST_F(StageTest, ATimeAttackSurvivesARestartAndASetbackAndEndsInMinutes) {
   EXPECT_EQ(UserProperty::TimeAttackElapsedTime, -1);
 }
 
+TEST_F(StageTest, ARunThatResumesAtLoadIsAnnouncedOnceTheWorldShows) {
+  UserProperty::TimeAttackElapsedTime = 600;
+  UserProperty::SaveData(true);
+  EnterWorld();
+  Run(0.1f);
+  const std::vector<std::string> shown = app().UI->Splash->ShownTexts();
+  EXPECT_NE(std::ranges::find(shown, "Time attack started: stages 1 to 200!"), shown.end());
+}
+
 TEST_F(StageTest, TheSelectorShowsFromStage600AndAsksBeforeItCancelsARun) {
   GoToStage(550);
   EXPECT_FALSE(IsVisible("StageSelector/Backward/Jump"));
