@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ui/UIService.h"
 #include "battle/hud/UIStageSelector.h"
+#include "data/UserProperty.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Controls.h"
@@ -20,9 +21,12 @@ constexpr int kStartText = 91000020, kCancelText = 91000021, kFinishText = 91000
 
 }  // namespace
 
-// A run that resumes at world load would announce itself behind the loading curtain, where nobody sees it.
+// A run that resumes at world load would announce itself behind the loading curtain, where nobody sees it. A new
+// player's first run is left to start there, as the tutorial's opening covers the battle anyway.
 void UITimeAttack::toast(std::string text) {
-  if (App::Instance().CurrentScene == eScene::World) return App::Instance().UI->ShowSplash(text);
+  if (App::Instance().CurrentScene == eScene::World || UserProperty::IsOnTutorial()) {
+    return App::Instance().UI->ShowSplash(text);
+  }
   StartRoutine(toastOnceShown(std::move(text)));
 }
 
