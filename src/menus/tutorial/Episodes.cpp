@@ -216,23 +216,21 @@ class UIScenarioLearnBeastLevelUp : public UIScenarioLearn {
     co_await WaitReal(0.33);
 
     // The other row's button is out of reach, as the touch pads are off. It looks it too, though the gold that the
-    // battle brings in meanwhile reloads the rows.
+    // battle brings in and each level-up reload the rows.
     const Ref<UILevelItem> other = Ruler().LevelBeast->ItemDic[BeastIDOfGrade(1)].Get();
     const auto holdOtherBack = [other] { HoldBackLevelUp(*other); };
     holdOtherBack();
     const Ref<Button> levelUp = Ruler().LevelBeast->ItemDic[BeastIDOfGrade(2)]->LevelUp;
     PlaceCircle(Vec2(levelUp->Owner().Position()));
     for (int repeatCount = 0; repeatCount < 2; ++repeatCount) {
-      co_await AppearLvButtonGuide();
+      co_await AppearTapGuide(Vec2(40), 1, holdOtherBack);
       co_await FakerTapped(Master().Faker, holdOtherBack);
-      levelUp->OnClick();
+      levelUp->OnClick();  // which reloads every row
+      holdOtherBack();
       HideGuide();
     }
     co_await WaitReal(0.2);
   }
-
- private:
-  static Routine AppearLvButtonGuide() { return AppearTapGuide(Vec2(40), 1); }
 };
 
 class UIScenarioReturnToLobby : public UIScenarioLearn {
