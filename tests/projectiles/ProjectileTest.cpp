@@ -1,4 +1,6 @@
 #include "actors/StreetTest.h"
+#include "actors/troops/BattleTroopGenerator.h"
+#include "actors/troops/Troop.h"
 #include "app/App.h"
 #include "battle/roster/BattleBeastGenerator.h"
 #include "battle/roster/BattleLaneHandler.h"
@@ -173,6 +175,38 @@ TEST_F(ProjectileTest, AHitTestPassesUpToTheEdgeOfItsReachAndNoFurther) {
     EXPECT_EQ(node.Require<ProjectileJudge>().ExecuteJudge(attr), row.Passes);
     node.Destroy();
   }
+}
+
+// What lies behind the head of the queue waits for it, however near.
+TEST_F(ProjectileTest, AnEnergyWaveBurstsTheTroopsItPassesInTheOrderItFoundThem) {
+  RemoveTroops();
+  std::deque<Ref<Troop>> queue;
+  for (const float x : {10, 30, 20}) {
+    Troop& troop =
+        GameHost::BattleTroopGenerator().CreateUnplacedTroop(GameData::Instance().TroopDBDic.begin()->first, 2);
+    troop.Owner().SetPosition({x, GameHost::BattleLaneHandler()[2].y, 0});
+    queue.emplace_back(&troop);
+  }
+  const std::vector<Ref<Troop>> troops(queue.begin(), queue.end());
+  const auto dead = [&] {
+    std::vector<bool> result;
+    for (const Ref<Troop>& troop : troops) result.push_back(troop->CurrentState() == ePawnState::Battle_Death);
+    return result;
+  };
+  Node& node = Node::Create("Wave");
+  node.Add(FindComponentFactory("ProjectilePerform_OneShotDamageByEnergyWave"));
+  ProjectileAttr attr;
+  attr.Player = &node.Add<ProjectilePlayer>();
+
+  node.SetPosition({25, 0, 0});
+  node.Require<ProjectilePerform>().ExtraExecutePerformToTroop(attr, queue);
+  EXPECT_EQ(dead(), (std::vector{true, false, false}));
+  EXPECT_EQ(queue.size(), 2u);
+
+  node.SetPosition({31, 0, 0});
+  node.Require<ProjectilePerform>().ExtraExecutePerformToTroop(attr, queue);
+  EXPECT_EQ(dead(), (std::vector{true, true, true}));
+  EXPECT_TRUE(queue.empty());
 }
 
 TEST_F(ProjectileTest, ShotsOfOneDescriptorUseTheirOwnComponents) {
