@@ -1,3 +1,6 @@
+#include "battle/GameHost.h"
+#include "battle/stage/StageChangeInfo.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
@@ -302,6 +305,20 @@ TEST_F(FloorTest, SlotsSwapAndTheLastBeastStaysAndAllOfItSurvivesARestart) {
   EnterWorld();
   EXPECT_EQ(slot(0).AssignedSpirit->ID(), kSecond);
   EXPECT_EQ(slot(1).AssignedSpirit->ID(), kFirst);
+}
+
+TEST_F(FloorTest, ASlotOpensWhenItsStageIsFirstClearedWithoutARestart) {
+  Enter([] {
+    UserProperty::MaxClearStage.SetValue(1);
+    UserProperty::CurrentStage.SetValue(2);
+  });
+  ASSERT_FALSE(slot(1).IsEnable());
+  GameHost::StageChange(eStageChangeType::Clear);
+  // The sticker's own animation ends in the opening.
+  ASSERT_TRUE(RunUntil([] { return slot(1).IsEnable(); }));
+  EXPECT_FALSE(slot(1).LockSticker->Owner().IsActive());
+  EXPECT_FALSE(slot(2).IsEnable());
+  PutInSlot(kFirst, 1);
 }
 
 using TutorialTest = GameTest;
