@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "bake/tables/Formula.h"
 #include "bake/templates/Scope.h"
 
 namespace bake {
 namespace {
+
+// The reason that `work` fails with, or nothing when it does not fail.
+std::string Refusal(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "";
+}
 
 TEST(Formula, FollowsTheUsualPrecedenceAndNamesItsErrors) {
   FormulaScope scope;
@@ -49,14 +60,7 @@ TEST(Formula, FollowsTheUsualPrecedenceAndNamesItsErrors) {
       {"Loop", "Loop is defined by itself"},
       {"\"a\" + 1", "\"a\" is not a number"},
   };
-  for (const auto& [text, reason] : errors) {
-    try {
-      scope.Number(ParseFormula(text));
-      ADD_FAILURE() << text;
-    } catch (const ExpressionError& error) {
-      EXPECT_STREQ(error.what(), reason) << text;
-    }
-  }
+  for (const auto& [text, reason] : errors) EXPECT_EQ(Refusal([&] { scope.Number(ParseFormula(text)); }), reason);
   EXPECT_THROW(scope.Define(ParseFormula("Twice(y)"), ParseFormula("y")), ExpressionError);
   EXPECT_THROW(scope.Define(ParseFormula("Half(2)"), ParseFormula("1")), ExpressionError);
 }
@@ -118,14 +122,9 @@ TEST_F(TemplateExpression, FollowsTheUsualPrecedenceAndNamesItsErrors) {
       {"a $pair", "only a single value"},
   };
   for (const auto& [text, reason] : errors) {
-    try {
-      Of(text);
-      ADD_FAILURE() << text;
-    } catch (const std::runtime_error& error) {
-      const std::string what = error.what();
-      EXPECT_TRUE(what.starts_with("t.yaml:4: ")) << what;
-      EXPECT_NE(what.find(reason), std::string::npos) << what;
-    }
+    const std::string what = Refusal([&] { Of(text); });
+    EXPECT_TRUE(what.starts_with("t.yaml:4: ")) << text << " gave " << what;
+    EXPECT_NE(what.find(reason), std::string::npos) << what;
   }
 }
 
