@@ -116,6 +116,7 @@ TEST_F(TemplateExpression, FollowsTheUsualPrecedenceAndNamesItsErrors) {
       {"$(\"a\")", "expected a number or a name before \"a\")"},
       {"$(nobody)", "unknown parameter 'nobody'"},
       {"$(pair.5)", "no member '5'"},
+      {"$pair.99999999999999999999", "no member '99999999999999999999'"},
       {"$(n.x)", "no member 'x'"},
       {"$(floor(1; 2))", "no function floor fits these 2 arguments"},
       {"$('a' + 1)", "expected a number, not 'a'"},

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "bake/Expression.h"
@@ -13,12 +13,6 @@ namespace bake {
 namespace {
 
 using Kind = Expression::Kind;
-
-const Value* Member(const Value& whole, const std::string& name) {
-  const bool indexed =
-      whole.IsList() && std::isdigit(static_cast<unsigned char>(name[0])) && std::stoul(name) < whole.items.size();
-  return indexed ? &whole.items[std::stoul(name)] : whole.Find(name);
-}
 
 class Evaluator {
  public:
@@ -68,7 +62,11 @@ class Evaluator {
   }
 
   const Value& MemberOf(const Value& whole, const std::string& name) const {
-    const Value* value = Member(whole, name);
+    std::size_t index = 0;
+    const bool indexed = whole.IsList() &&
+                         std::from_chars(name.data(), name.data() + name.size(), index).ec == std::errc() &&
+                         index < whole.items.size();
+    const Value* value = indexed ? &whole.items[index] : whole.Find(name);
     if (!value) source.Fail(fmt::format("no member '{}' in '{}'", name, source.text));
     return *value;
   }
