@@ -60,7 +60,10 @@ TEST(Formula, FollowsTheUsualPrecedenceAndNamesItsErrors) {
       {"Loop", "Loop is defined by itself"},
       {"\"a\" + 1", "\"a\" is not a number"},
   };
-  for (const auto& [text, reason] : errors) EXPECT_EQ(Refusal([&] { scope.Number(ParseFormula(text)); }), reason);
+  for (const auto& [text, reason] : errors) {
+    const std::string formula = text;
+    EXPECT_EQ(Refusal([&] { scope.Number(ParseFormula(formula)); }), reason);
+  }
   EXPECT_THROW(scope.Define(ParseFormula("Twice(y)"), ParseFormula("y")), ExpressionError);
   EXPECT_THROW(scope.Define(ParseFormula("Half(2)"), ParseFormula("1")), ExpressionError);
 }
@@ -123,7 +126,8 @@ TEST_F(TemplateExpression, FollowsTheUsualPrecedenceAndNamesItsErrors) {
       {"a $pair", "only a single value"},
   };
   for (const auto& [text, reason] : errors) {
-    const std::string what = Refusal([&] { Of(text); });
+    const std::string expression = text;
+    const std::string what = Refusal([&] { Of(expression); });
     EXPECT_TRUE(what.starts_with("t.yaml:4: ")) << text << " gave " << what;
     EXPECT_NE(what.find(reason), std::string::npos) << what;
   }
