@@ -80,7 +80,6 @@ class Parser {
     if (error != std::errc()) fail("a number");
     number.Word = rest.substr(0, end - rest.data());
     rest.remove_prefix(number.Word.size());
-    number.Rest = rest.size();
     return number;
   }
 
@@ -102,8 +101,8 @@ class Parser {
     return name;
   }
 
-  Expression operation(std::string_view sign, std::vector<Expression> operands) const {
-    return {.Type = Kind::Operator, .Word = std::string(sign), .Operands = std::move(operands), .Rest = rest.size()};
+  static Expression operation(std::string_view sign, std::vector<Expression> operands) {
+    return {.Type = Kind::Operator, .Word = std::string(sign), .Operands = std::move(operands)};
   }
 
   std::string takeWhile(const auto& belongs) {

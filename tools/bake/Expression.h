@@ -36,7 +36,7 @@ struct Expression {
   double Number = 0;
   std::vector<std::string> Members;  // what follows a name or a call, as in a.b.0
   std::vector<Expression> Operands;  // the arguments of a call; the one or two sides of an operator
-  std::size_t Rest = 0;              // how many characters of the parsed text follow it (before its members)
+  std::size_t Rest = 0;              // of a name or a call: how many characters follow it, before its members
 
   static Expression Text(std::string text) { return {.Type = Kind::Text, .Word = std::move(text)}; }
 };
@@ -48,8 +48,8 @@ Expression ParseBracketed(std::string_view& text, const Dialect& dialect);
 
 bool IsNameChar(char c);
 
-// The operators whose meaning the languages share: + - * / ^ and the four orderings, which give 1 or 0. Empty for
-// any other sign.
+// The operators whose meaning the languages share: + - * / ^ and the four orderings, which give 1 or 0. Null for any
+// other sign.
 using Arithmetic = double (*)(double, double);
 Arithmetic ArithmeticOf(std::string_view sign);
 

@@ -55,7 +55,9 @@ FormulaValue Band(const Values& values) {
 FormulaValue BuiltIn(const std::string& name, const Values& values) {
   const std::size_t count = values.size();
   if (count == 1 && kUnary.contains(name)) return kUnary.at(name)(NumberOf(values[0]));
-  if (count == 2 && ArithmeticOf(name)) return ArithmeticOf(name)(NumberOf(values[0]), NumberOf(values[1]));
+  if (const Arithmetic shared = ArithmeticOf(name); shared && count == 2) {
+    return shared(NumberOf(values[0]), NumberOf(values[1]));
+  }
   if (count == 2 && kBinary.contains(name)) return kBinary.at(name)(NumberOf(values[0]), NumberOf(values[1]));
   if (name == "==") return double(values[0] == values[1]);
   if (name == "!=") return double(values[0] != values[1]);
