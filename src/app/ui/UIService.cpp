@@ -49,10 +49,17 @@ void UIService::showFrontPopup() {
     PlayUISound("Lobby_MenuClick");
     answerPopup(popupWindowQueue.front().BackAction);
   });
-  PlayUISound("Lobby_WindowOpen");
-  PopupWindow->Owner().Parent()->SetActive(true);
+  if (!popupsHeld) PlayUISound("Lobby_WindowOpen");
+  PopupWindow->Owner().Parent()->SetActive(!popupsHeld);
   PopupWindow->Owner().SetActive(true);
-  GameHost::LobbyRuler().RequestBeastTouchDisable();
+  GameHost::LobbyRuler().HoldBeastTouch(this);
+}
+
+void UIService::HoldPopups(bool isHeld) {
+  if (std::exchange(popupsHeld, isHeld) == isHeld) return;
+  PopupWindow->Owner().Parent()->SetActive(!isHeld);
+  Blocker->Hold(isHeld);
+  if (!isHeld && ShownPopup()) PlayUISound("Lobby_WindowOpen");
 }
 
 // A popup that the action asks for waits behind this one, and shows right after it.
@@ -63,7 +70,7 @@ void UIService::answerPopup(Action action) {
   PopupWindow->Owner().SetActive(false);
   PlayUISound("Lobby_WindowClose");
   popupWindowQueue.pop_front();
-  if (popupWindowQueue.empty()) return GameHost::LobbyRuler().RequestBeastTouchEnable();
+  if (popupWindowQueue.empty()) return GameHost::LobbyRuler().ReleaseBeastTouch(this);
   showFrontPopup();
 }
 
@@ -73,8 +80,16 @@ void UIService::CloseQuitGameWindow() {
 
 void UIService::ShowSplash(const std::string& spText, Sprite icon) { Splash->ShowSplash(spText, icon); }
 
-void UIService::CallBlocker(bool useIndicator) { Blocker->ShowBlocker(useIndicator); }
-void UIService::DismissBlocker() { Blocker->HideBlocker(); }
+// The blocker stops widgets only: a finger would still reach the lobby's beasts through it.
+void UIService::CallBlocker(bool useIndicator) {
+  Blocker->ShowBlocker(useIndicator);
+  GameHost::LobbyRuler().HoldBeastTouch(Blocker.Get());
+}
+
+void UIService::DismissBlocker() {
+  Blocker->HideBlocker();
+  GameHost::LobbyRuler().ReleaseBeastTouch(Blocker.Get());
+}
 void UIService::MakeBlackOutScreen() { ScreenMask->SetActive(true); }
 void UIService::ClearBlackOutScreen() { ScreenMask->SetActive(false); }
 
