@@ -106,6 +106,28 @@ bool Summon(Hand& hand) {
 
 }  // namespace
 
+FloorCensus CountFloor() {
+  FloorCensus census;
+  bool isAnyAllowed = false, isAnyHeldByGate = false;
+  const std::vector<BeastSpirit*> beasts = FloorBeasts();
+  for (const BeastSpirit* beast : beasts) {
+    const auto isPartner = [beast](const BeastSpirit* other) {
+      return other != beast && Kind(*other) == Kind(*beast) && !other->SelfData->IsLock;
+    };
+    if (beast->SelfData->IsLock || Kind(*beast) >= GameData::MaxUnionalbleBeast ||
+        std::ranges::none_of(beasts, isPartner))
+      continue;
+    if (!Ruler().IsStageUnionableBeastGrade(beast->ID())) {
+      isAnyHeldByGate = true;
+      continue;
+    }
+    isAnyAllowed = true;
+    census.IsShortOfMeat |= !Ruler().IsEnoughMeatUnion(*beast);
+  }
+  census.IsWaitingForGate = isAnyHeldByGate && !isAnyAllowed && !GameData::Instance().HasEmptyRoomLobby();
+  return census;
+}
+
 void FollowTutorial(Hand& hand) {
   constexpr int kMostLooks = 600;
   for (int look = 0; UserProperty::IsOnTutorial(); ++look) {
