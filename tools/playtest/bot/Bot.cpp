@@ -46,8 +46,9 @@ void Report(double seconds) {
 
 }  // namespace
 
-void PlayUntilCleared(Session& session, int stage, double hours, double reportMinutes) {
+void PlayUntilCleared(Session& session, int stage, double hours, double reportMinutes, bool isIdle) {
   Hand hand(session);
+  hand.IsIdle = isIdle;
   FollowTutorial(hand);
 
   const double start = session.Seconds();
