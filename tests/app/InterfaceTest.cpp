@@ -236,6 +236,22 @@ TEST_F(InterfaceTest, MusicFadesNeverOvershoot) {
   EXPECT_EQ(music.Source().Clip.Path(), "Sounds/Musics/Title");
 }
 
+TEST_F(InterfaceTest, MusicAskedForWhileSwitchedOffStartsWhenSwitchedOn) {
+  MusicPlayer& music = app().Sound->Bgm;
+  UserProperty::BGM = 0;
+  music.SetVolumn(0);
+  music.Change("BGM");
+  Step();
+  EXPECT_EQ(music.Source().Clip.Path(), "Sounds/Musics/Title");
+
+  UserProperty::BGM = 6;
+  music.SetVolumn(6);
+  Step();
+  EXPECT_EQ(music.Source().Clip.Path(), "Sounds/Musics/BGM");
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.Source().Volume, 0.6f);
+}
+
 TEST_F(InterfaceTest, EffectsShareTenSourcesByPriority) {
   EffectPlayer& effects = app().Sound->Fx;
   const auto playing = [](const std::string& name) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "bake/sound/RecipeBook.h"
 #include "bake/sound/Render.h"
 
@@ -50,6 +53,21 @@ TEST(SoundRendering, ClipsAreLevelledAndRefusedWhenSilentOrClipped) {
   EXPECT_THROW(RenderClip(ScoreOf("tone gain_db=12")), std::runtime_error);
 }
 
+TEST(SoundRendering, LoudnessHearsEveryChannel) {
+  // A steady 1 kHz tone, which the bass cut hardly touches, on one side of a stereo sound.
+  Audio left{2};
+  Audio right{2};
+  for (int frame = 0; frame < kSampleRate / 2; ++frame) {
+    const float sample = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 1000 * frame / kSampleRate));
+    left.Samples.insert(left.Samples.end(), {sample, 0});
+    right.Samples.insert(right.Samples.end(), {0, sample});
+  }
+  const float expected = 0.5f / 2;  // an RMS of 0.5/sqrt(2), shared between two channels
+  EXPECT_NEAR(left.Loudness(), expected, 0.01);
+  EXPECT_NEAR(right.Loudness(), expected, 0.01);
+  EXPECT_NEAR(right.AverageLoudness(), expected, 0.01);
+}
+
 TEST(SoundRendering, ALoopCarriesItsTailIntoItsStart) {
   Audio audio{2, {1, 2, 3, 4, 10, 20}};
   audio.FoldIntoLoop(2.0 / kSampleRate);
@@ -58,7 +76,9 @@ TEST(SoundRendering, ALoopCarriesItsTailIntoItsStart) {
 
 TEST(SoundRendering, ATuneMustFillItsBars) {
   const std::string header = "X:1\n%bars 2\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n";
-  EXPECT_DOUBLE_EQ(RenderTune("test.abc", header + "CDEF|GABc|\n").Seconds(), 4);
+  const Audio tune = RenderTune("test.abc", header + "CDEF|GABc|\n");
+  EXPECT_DOUBLE_EQ(tune.Seconds(), 4);
+  EXPECT_NEAR(tune.AverageLoudness(), FromDecibels(-29), 0.001);
   EXPECT_THROW(RenderTune("test.abc", header + "CDEF|GAB|cdef|\n"), SoundError);
   EXPECT_THROW(RenderTune("test.abc", header + "CDEF|GABc|CDEF|GABc|CDEF|\n"), SoundError);
 }

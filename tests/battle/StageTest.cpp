@@ -19,9 +19,12 @@
 #include "battle/stage/StageChanger.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "lobby/lanes/SlotMessages.h"
 #include "playtest/Sight.h"
+#include "projectiles/skills/BeastSkill.h"
 
 namespace skarn {
 namespace {
@@ -31,6 +34,15 @@ constexpr int kHatchling = 1000010, kMoth = 1000030;
 std::int64_t Stage() { return UserProperty::CurrentStage.Value(); }
 BattleBeastGenerator& Roster() { return GameHost::BattleBeastGenerator(); }
 Node& CameraNode() { return *GameHost::GameScreen().BattleCameraT; }
+
+// The table's entry, aimed at x.
+ScorePeriod Request(eBehaviorState state, float x) {
+  const BehaviorScore& scores = GameHost::BehaviorScore();
+  const bool isZoom = state >= eBehaviorState::ToZoom_Move;
+  ScorePeriod request = (isZoom ? scores.ZoomInOutScorePeriods : scores.CameraMoveScorePeriods)[state];
+  request.Position = {x, 0, 0};
+  return request;
+}
 
 class StageTest : public StreetTest {
  protected:
@@ -175,9 +187,11 @@ TEST_F(StageTest, TheCameraKeepsToTheBetterRequestAndTheLayersFollowAtTheirPace)
     starts.emplace_back(layer, layer->Owner().Position().x);
   }
   auto& director = CameraNode().Require<BattleCameraDirector>();
-  director.ListenToBehaviorState({eBehaviorState::ToMove_WreckDestroy, 100, 0, {10, 0, 0}});
-  director.ListenToBehaviorState({eBehaviorState::ToMove_CloseMove, 50, 0, {90, 0, 0}});
-  director.ListenToBehaviorState({eBehaviorState::ToZoomOut_Boss, 120, 0, {90, 0, 0}});
+  director.ListenToBehaviorState(Request(eBehaviorState::ToMove_WreckDestroy, 10));
+  director.ListenToBehaviorState(Request(eBehaviorState::ToMove_CloseMove, 90));
+  director.ListenToBehaviorState(Request(eBehaviorState::ToZoomOut_Boss, 90));
+  Run(1);
+  director.ListenToBehaviorState(Request(eBehaviorState::ToMove_CloseMove, 90));
   ASSERT_TRUE(RunUntil([&] { return !director.IsMoving(); }));
   EXPECT_NEAR(CameraNode().Position().x, 10, 0.05);
 
@@ -187,10 +201,33 @@ TEST_F(StageTest, TheCameraKeepsToTheBetterRequestAndTheLayersFollowAtTheirPace)
     EXPECT_NEAR(layer->Owner().Position().x - start, moved[static_cast<int>(layer->DistanceType)], 0.05);
   }
 
-  director.ListenToBehaviorState({eBehaviorState::ToMove_Escape, 10, 0, {-30, 0, 0}});
+  director.ListenToBehaviorState(Request(eBehaviorState::ToMove_Escape, -30));
   ASSERT_TRUE(RunUntil([&] { return !director.IsMoving(); }));
   EXPECT_GE(CameraNode().Position().x, 0);
   EXPECT_LT(CameraNode().Position().x, 2);
+}
+
+TEST_F(StageTest, TheCameraKeepsUpWithARushOnceItsStartHasHadItsTime) {
+  for (const eSkillType type : {eSkillType::Rush, eSkillType::RushAttack}) {
+    SCOPED_TRACE(EnumName(type));
+    GoToStage(Stage() + 1);
+    RemoveTroops();
+    Beast& beast = Enlist(BeastWithSkill(type), 0, GameData::BeastSkillUseLevel);
+    Anvil();
+    beast.Skill->Attribute.ActChance = 1;
+    beast.PlayStat.IsStandBy = false;
+    ASSERT_TRUE(RunUntil([&] { return beast.Animator->Speed > 1; }));
+
+    const Camera& camera = *app().BattleCamera;
+    int framesAhead = 0;
+    while (beast.Animator->Speed > 1) {
+      Step();
+      if (beast.Position().x > camera.VisibleArea().Max.x) ++framesAhead;
+    }
+    EXPECT_LE(framesAhead * kFrame, 0.2f);
+    EXPECT_LT(beast.Position().x, camera.VisibleArea().Max.x);
+    Roster().ExitTheBattle({0});
+  }
 }
 
 TEST_F(StageTest, TheZoomKeepsTheBottomEdgeAndAStageChangeUndoesIt) {

@@ -130,6 +130,7 @@ TEST_F(FloorTest, ATapSummonsUnlessItBecomesADragOrTheLobbyIsFull) {
   ASSERT_EQ(Ruler().Babies.size(), 1u);
   const Ref<BeastSpirit> beast = Ruler().Babies[0];
   EXPECT_TRUE(beast->SelfData->IsLock) << "no merge may take it out of its cage";
+  EXPECT_EQ(SavedLock(*beast), false) << "nor may a save made meanwhile";
   Run(2);
   EXPECT_FALSE(beast->SelfData->IsLock);
   EXPECT_TRUE(beast->Owner().IsActive() && beast->CurrentState() != ePawnState::Lobby_Spawn);

@@ -3,8 +3,10 @@
 #include "lobby/WorkshopTest.h"
 #include "lobby/levels/UILevelBeast.h"
 #include "lobby/levels/UILevelBeastItem.h"
+#include "lobby/levels/UILevelCreateItemOverClock.h"
 #include "lobby/touch/HoldButtons.h"
 #include "lobby/windows/UILevelAccountWindow.h"
+#include "playtest/Sight.h"
 
 namespace skarn {
 namespace {
@@ -51,6 +53,28 @@ TEST_F(LevelsTest, AHeldButtonRepeatsAtItsCadenceUntilTheFingerLifts) {
   }
 }
 
+TEST_F(LevelsTest, AFingerDriftingOnAHeldButtonGoesOnRepeatingAndLeavingItStops) {
+  OpenBeastPage();
+  UILevelBeastItem& item = row(kFirst);
+  int clicks = 0;
+  item.LevelUp->OnClick.Add([&] { ++clicks; });
+  const Vec2 middle = OnScreen(item.LevelUp->Owner().Position());
+  finger.Press(middle);
+  Run(1);
+  finger.MoveTo(middle + Vec2(20, -12));  // past the distance at which a drag begins
+  const int beforeRest = clicks;
+  Run(0.5f);
+  EXPECT_GT(clicks, beforeRest + 5);
+  EXPECT_TRUE(item.HoldLevelUp->IsButtonHold);
+
+  finger.MoveTo(middle - Vec2(200, 0), 0.1f);
+  const int offTheButton = clicks;
+  Run(0.5f);
+  EXPECT_EQ(clicks, offTheButton);
+  EXPECT_FALSE(item.HoldLevelUp->IsButtonHold);
+  finger.Release();
+}
+
 TEST_F(LevelsTest, BothFormsShareALevelThatEndsAtTheLast) {
   OpenBeastPage();
   UserProperty::BeastLevel[kFirst].SetValue(GameData::BeastMaxLevel - 1);
@@ -93,6 +117,38 @@ TEST_F(LevelsTest, QueuedAccountLevelsShowInTurnPayOnceAndOpenTheirTabs) {
   EXPECT_EQ(app().BackKeyExecute.Count(), 0);
   EXPECT_TRUE(IsVisible("ShopTab") && IsVisible("RewardsTab"));
   EXPECT_FALSE(IsVisible("GearTab"));
+}
+
+TEST_F(LevelsTest, HoldingACollectButtonTakesEveryReadyRewardAndNoMore) {
+  constexpr int kFirstReady = 2, kFirstUnready = 5;  // the stage quest's goals are 20 stages apart, and 100 is clear
+  Enter([] { UserProperty::QuestLevel[eQuest::Stage].SetValue(kFirstReady); });
+  ASSERT_EQ(db().QuestDic[eQuest::Stage].Value[kFirstUnready].Factor, UserProperty::MaxClearStage.Value() + 20);
+  Tap("RewardsTab");
+  const Node& collect = *playtest::FindActive("Quest_Stage/Collect").at(0);
+  finger.ScrollTo(collect);
+  finger.Hold(OnScreen(collect.Position()), 0.7f);
+  EXPECT_EQ(UserProperty::QuestLevel[eQuest::Stage].Value(), kFirstReady + 1) << "a press that ends early is a tap";
+  finger.Hold(OnScreen(collect.Position()), 2);
+  EXPECT_EQ(UserProperty::QuestLevel[eQuest::Stage].Value(), kFirstUnready);
+}
+
+// The overclock is the reward of the last account level, which its window announces.
+TEST_F(LevelsTest, TheLastAccountLevelOpensTheOverclock) {
+  constexpr int kLast = Tuning::kMaxAccountLevel;
+  Enter([] { UserProperty::AccountLevel.SetValue(kLast - 1); });
+  const Node& overclock = LobbyScene().LevelCreateItemOverclock->Owner();
+  EXPECT_FALSE(overclock.ActiveSelf());
+
+  UserProperty::AccountLevel.SetValue(kLast);
+  Ruler().EnqueueAccountLevelUp(kLast);
+  Run(1);
+  const std::string name = Localize::Word(GameData::GetStringIDLobbyFuncItemName(eLobbyStatus::OverClock));
+  ASSERT_FALSE(name.empty());
+  const auto lines = LobbyScene().AccountLevelUp->SubWindow->Owner().GetAllInChildren<Label>();
+  EXPECT_TRUE(
+      std::ranges::any_of(lines, [&](const Label* line) { return line->Text.find(name) != std::string::npos; }));
+  Tap("AccountLevelUpWindow/Okay");
+  EXPECT_TRUE(overclock.ActiveSelf());
 }
 
 }  // namespace

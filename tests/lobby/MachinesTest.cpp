@@ -113,6 +113,27 @@ TEST_F(MachinesTest, TheTrashAsksOnceAndTwiceAboutALockedBeast) {
   EXPECT_TRUE(UserProperty::BeastInLobby.empty());
 }
 
+// Both machines lock a beast while they ask about it; a save in between must keep the player's own choice.
+TEST_F(MachinesTest, ASaveDuringAMachinesQuestionKeepsTheBeastsOwnLock) {
+  Enter();
+  for (const Component* target : {static_cast<Component*>(&trash()), static_cast<Component*>(&machine())}) {
+    for (const bool isLocked : {false, true}) {
+      SCOPED_TRACE(testing::Message() << target->Owner().Name() << (isLocked ? " locked" : " unlocked"));
+      const auto beast = Put(kSecond);
+      beast->SelfData->IsLock = isLocked;
+      DragOnto(*beast, *target);
+      ASSERT_TRUE(beast->SelfData->IsLock);
+      EXPECT_EQ(SavedLock(*beast), isLocked);
+      PressBack();
+      Run(0.6f);
+      EXPECT_EQ(beast->SelfData->IsLock, isLocked);
+      EXPECT_EQ(SavedLock(*beast), isLocked);
+      Ruler().RemoveBeastBaby(*beast);
+      Step();
+    }
+  }
+}
+
 TEST_F(MachinesTest, TheMutantIgnoresFingerAndAutomationUntilItIsAnnounced) {
   Enter();
   std::vector<int> announced;

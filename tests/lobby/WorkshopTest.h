@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "app/ui/UIService.h"
 #include "app/ui/UISplash.h"
@@ -48,6 +49,7 @@ class WorkshopTest : public GameTest {
     return std::count(texts.begin(), texts.end(), Localize::Word(stringID)) > 0;
   }
   static GameData& db() { return GameData::Instance(); }
+  static std::optional<bool> SavedLock(const BeastSpirit& beast);  // as a save now would record it; none if absent
 };
 
 }  // namespace skarn

@@ -1,12 +1,17 @@
 #include "menus/ending/Ending.h"
 
+#include "app/ui/UIService.h"
 #include "data/UserProperty.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "menus/library/UIBossLibraryCamera.h"
+#include "menus/options/UIOptionWindow.h"
 #include "support/GameTest.h"
 
 namespace skarn {
@@ -42,6 +47,55 @@ TEST_F(EndingTest, WaitsForTwoTapsAndReturnsToStageOneWithTheBonus) {
   EXPECT_FALSE(app().IsPaused());
   EXPECT_TRUE(RunUntil([&] { return IsVisible("EndingBonus"); }));
   Tap("UpgradeTab");
+}
+
+// As the store's question would, with the blocker behind it.
+TEST_F(EndingTest, APopupOpenAtTheLastBlowWaitsUnseenAndIsAnsweredAfterIt) {
+  EnterWorldPastTutorial([] {
+    UserProperty::CurrentStage.SetValue(2000);
+    UserProperty::MaxClearStage.SetValue(1999);
+  });
+  const auto isAtCut = [](int cut) { return app().Ending && app().Ending->CurrentIndex == cut - 1; };
+  bool isAnswered = false;
+  UIWindowInfo popup{.Title = "Title", .Content = "Content", .RBttnText = "OK", .LBActive = false};
+  popup.RBttnAction = popup.BackAction = [&] {
+    isAnswered = true;
+    app().UI->DismissBlocker();
+  };
+  app().UI->CallBlocker();
+  app().UI->ShowPopupWindow(popup);
+  ASSERT_TRUE(IsVisible("Popup"));
+
+  app().StartEnding();
+  ASSERT_TRUE(RunUntil([&] { return isAtCut(1); }));
+  EXPECT_FALSE(IsVisible("Popup")) << "over the ending it could not be answered";
+  EXPECT_FALSE(IsVisible("Blocker"));
+  ASSERT_TRUE(RunUntil([&] { return isAtCut(4); }, 60));
+  Run(12);
+  Tap("Cut4/Creator");
+  ASSERT_TRUE(RunUntil([&] { return isAtCut(6); }));
+  Run(3);
+  finger.Tap(kScreenSize / 2.0f);
+  ASSERT_TRUE(RunUntil([] { return !app().IsEndingUnderWay(); }));
+
+  ASSERT_TRUE(RunUntil([&] { return IsVisible("Popup"); }));
+  EXPECT_FALSE(isAnswered) << "the press that ends the ending is not the popup's";
+  EXPECT_TRUE(IsVisible("Blocker"));
+  EXPECT_FALSE(Ruler().IsBeastTouchable());
+  Tap("Popup/Right");
+  EXPECT_TRUE(isAnswered);
+  EXPECT_FALSE(IsVisible("Blocker"));
+  EXPECT_TRUE(Ruler().IsBeastTouchable());
+}
+
+TEST_F(EndingTest, AWindowThatWasFadingInGivesNoWidgetBackDuringTheEnding) {
+  EnterWorldPastTutorial();
+  LobbyScene().OptionWindow->OpenWindow();
+  app().StartEnding();
+  Run(2);
+  for (const Raycaster* raycaster : World::FindAll<Raycaster>()) {
+    EXPECT_FALSE(raycaster->Enabled()) << raycaster->Owner().Name();
+  }
 }
 
 TEST_F(EndingTest, TheLibrarysModelsDoNotShowThroughItsCurtain) {

@@ -203,7 +203,8 @@ constexpr Command kCommands[] = {
     {"expect-state", "KEY OP VALUE", 3, 3, [](Session& session, Words words) { AwaitState(session, words, 0); }},
     {"expect-quit", "", 0, 0, ExpectQuit, false},
     {"shot", "FILE.png", 1, 1, [](Session&, Words words) { Screenshot::Save(words[0]); }},
-    {"profile", "SECONDS", 1, 1, [](Session& session, Words words) { Profile(session, ToNumber(words[0])); }},
+    {"profile", "SECONDS [WORST_FRAME.png]", 1, 2,
+     [](Session& session, Words words) { Profile(session, ToNumber(words[0]), words.size() > 1 ? words[1] : ""); }},
     {"tree", "", 0, 0, [](Session&, Words) { fmt::print("{}", DescribeScreen()); }},
     {"state", "", 0, 0, [](Session&, Words) { fmt::print("{}\n", skarn::UserProperty::SaveRecordJson()); }},
 };

@@ -1,12 +1,21 @@
 #include "playtest/Profile.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "actors/troops/Troop.h"
+#include "data/UserProperty.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/World.h"
 #include "engine/system/Application.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Hand.h"
@@ -16,14 +25,16 @@ namespace {
 
 class Stopwatch {
  public:
+  // Milliseconds of processor time that the work took.
   template <class Work>
-  void Time(Work work) {
+  double Time(Work work) {
     const std::clock_t start = std::clock();
     work();
     const double milliseconds = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
     total += milliseconds;
     longest = std::max(longest, milliseconds);
     ++count;
+    return milliseconds;
   }
 
   double Mean() const { return total / std::max(count, 1); }
@@ -34,6 +45,27 @@ class Stopwatch {
   int count = 0;
 };
 
+// What each draw call of a frame samples: an atlas page as "folder/page-N", or "painted" for glyphs and plain colour.
+std::vector<std::string> PagesOf(const Batcher& batcher) {
+  std::vector<std::string> pages;
+  for (const Batcher::Batch& batch : batcher.Batches()) {
+    if (!batch.Source || batch.Source->File.empty()) {
+      pages.emplace_back("painted");
+    } else {
+      const std::filesystem::path file(batch.Source->File);
+      pages.push_back((file.parent_path().filename() / file.stem()).string());
+    }
+  }
+  return pages;
+}
+
+constexpr int kFramesPerTroopCount = 10;  // a count walks the whole tree
+
+int TroopsStanding() {
+  return int(std::ranges::count_if(World::Root().GetAllInChildren<skarn::Troop>(),
+                                   [](const skarn::Troop* troop) { return troop->IsWreckAlive(); }));
+}
+
 }  // namespace
 
 double PeakMemoryMiB() {
@@ -42,20 +74,34 @@ double PeakMemoryMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Profile(Session& session, double seconds) {
+void Profile(Session& session, double seconds, const std::string& worstFramePng) {
   Renderer renderer;
   renderer.Compose(kScreenSize);  // loads the fonts and pictures
   Stopwatch steps, drawLists;
-  int mostDrawCalls = 0;
+  double longestStepAt = 0;
+  std::int64_t longestStepStage = 0;
+  std::vector<std::string> worstFrame;
+  int mostTroops = 0;
   for (const double end = session.Seconds() + seconds; session.Seconds() < end && !Application::QuitRequested();) {
     Hand(session).ClearScreen();
-    steps.Time([&] { session.Step(); });
-    drawLists.Time([&] { renderer.Compose(kScreenSize); });
-    mostDrawCalls = std::max(mostDrawCalls, int(renderer.CountDrawCalls()));
+    const double before = steps.Longest();
+    if (steps.Time([&] { session.Step(); }) > before) {
+      longestStepAt = session.Seconds();
+      longestStepStage = skarn::UserProperty::CurrentStage.Value();
+    }
+    if (session.Frames() % kFramesPerTroopCount == 0) mostTroops = std::max(mostTroops, TroopsStanding());
+    const Batcher* batcher = nullptr;
+    drawLists.Time([&] { batcher = &renderer.Compose(kScreenSize); });
+    if (batcher->Batches().size() <= worstFrame.size()) continue;
+    worstFrame = PagesOf(*batcher);
+    if (!worstFramePng.empty()) Screenshot::Of(*batcher, int(kScreenSize.x), int(kScreenSize.y)).SavePng(worstFramePng);
   }
-  fmt::print(R"(profile {{"step_ms":{:.3f},"longest_step_ms":{:.2f},"draw_list_ms":{:.3f},"most_draw_calls":{}}})"
-             "\n",
-             steps.Mean(), steps.Longest(), drawLists.Mean(), mostDrawCalls);
+  fmt::print(
+      R"(profile {{"step_ms":{:.3f},"longest_step_ms":{:.2f},"longest_step_at_s":{:.2f},"longest_step_stage":{},)"
+      R"("draw_list_ms":{:.3f},"longest_draw_list_ms":{:.2f},"most_troops":{},"most_draw_calls":{},"its_pages":{}}})"
+      "\n",
+      steps.Mean(), steps.Longest(), longestStepAt, longestStepStage, drawLists.Mean(), drawLists.Longest(), mostTroops,
+      worstFrame.size(), worstFrame);
 }
 
 }  // namespace playtest

@@ -19,6 +19,7 @@ void MusicPlayer::Change(std::string_view bgmFileName, float duration) {
 }
 
 void MusicPlayer::Change(SoundClip bgmClip, float duration, bool ignoreEqualBgm) {
+  wanted = bgmClip;
   if (AllowBGM()) system->Crossfading(bgmClip, duration, ignoreEqualBgm);
 }
 
@@ -34,7 +35,11 @@ bool MusicPlayer::AllowBGM() const { return UserProperty::BGM > 0; }
 
 float MusicPlayer::Volumn() const { return static_cast<float>(UserProperty::BGM) * kVolumePerStep; }
 
-void MusicPlayer::SetVolumn(int step) { system->RequestChangeOptionVolumn(static_cast<float>(step) * kVolumePerStep); }
+// Without the catching up, music switched on in the options would stay silent until the next change of tune.
+void MusicPlayer::SetVolumn(int step) {
+  system->RequestChangeOptionVolumn(static_cast<float>(step) * kVolumePerStep);
+  if (AllowBGM() && wanted && Source().Clip != wanted) system->Crossfading(wanted, 0, true);
+}
 
 SoundSource& MusicPlayer::Source() const { return system->Main(); }
 

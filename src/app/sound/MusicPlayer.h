@@ -9,7 +9,8 @@ namespace skarn {
 
 class BgmSystem;
 
-// Plays the music, with fades in real seconds. While the music option is 0 it ignores changes, pauses and resumes.
+// Plays the music, with fades in real seconds. While the music option is 0 it ignores changes, pauses and resumes;
+// the music last asked for starts once the option is turned up again.
 class MusicPlayer {
  public:
   void Attach(Node& host);
@@ -31,6 +32,7 @@ class MusicPlayer {
 
  private:
   Ref<BgmSystem> system;
+  SoundClip wanted;  // by the last change, allowed or not
 };
 
 }  // namespace skarn

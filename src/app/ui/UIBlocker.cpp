@@ -34,8 +34,13 @@ void UIBlocker::Declare(Fields& fields) { FIELDS(Indicator); }
 
 void UIBlocker::ShowBlocker(bool useIndicator) {
   Indicator->Owner().SetActive(useIndicator);
-  Owner().SetActive(true);
   isActive = true;
+  Owner().SetActive(!isHeld);
+}
+
+void UIBlocker::Hold(bool held) {
+  isHeld = held;
+  Owner().SetActive(isActive && !isHeld);
 }
 
 void UIBlocker::HideBlocker() {

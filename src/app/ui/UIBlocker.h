@@ -31,12 +31,13 @@ class UIBlocker : public Component {
 
   void ShowBlocker(bool useIndicator);
   void HideBlocker();
-  bool IsActive() const { return isActive; }
+  bool IsActive() const { return isActive; }  // also while it is held out of sight
+  void Hold(bool isHeld);
 
   void Declare(Fields& fields) override;
 
  private:
-  bool isActive = false;
+  bool isActive = false, isHeld = false;
 };
 
 class UIBlockMessage : public Component {

@@ -49,10 +49,17 @@ void UIService::showFrontPopup() {
     PlayUISound("Lobby_MenuClick");
     answerPopup(popupWindowQueue.front().BackAction);
   });
-  PlayUISound("Lobby_WindowOpen");
-  PopupWindow->Owner().Parent()->SetActive(true);
+  if (!popupsHeld) PlayUISound("Lobby_WindowOpen");
+  PopupWindow->Owner().Parent()->SetActive(!popupsHeld);
   PopupWindow->Owner().SetActive(true);
   GameHost::LobbyRuler().RequestBeastTouchDisable();
+}
+
+void UIService::HoldPopups(bool isHeld) {
+  if (std::exchange(popupsHeld, isHeld) == isHeld) return;
+  PopupWindow->Owner().Parent()->SetActive(!isHeld);
+  Blocker->Hold(isHeld);
+  if (!isHeld && ShownPopup()) PlayUISound("Lobby_WindowOpen");
 }
 
 // A popup that the action asks for waits behind this one, and shows right after it.

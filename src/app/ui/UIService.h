@@ -34,6 +34,9 @@ class UIService : public Component {
   const UIWindowInfo* ShownPopup() const;  // null when there is none
   void ShowGameExitWindow(Action backAction);
   void CloseQuitGameWindow();
+  // A held popup, and the blocker behind it, wait unseen and come back on release, to be answered. The ending holds
+  // them, as it hides the world that they belong to and takes every touch.
+  void HoldPopups(bool isHeld);
   void ShowOneButtonPopup(std::string title, std::string content, std::string button, Action onClose,
                           bool isShowButtonOnlyForAndroid = false, int width = 160, int height = 100);
   void ShowRatePopup();
@@ -78,6 +81,7 @@ class UIService : public Component {
 
   std::deque<UIWindowInfo> popupWindowQueue;  // its front is on screen
   BackKeyStack::Entry popupBackEntry = 0;
+  bool popupsHeld = false;
 };
 
 }  // namespace skarn

@@ -27,8 +27,9 @@ class InputHold {
   InputHold(const InputHold&) = delete;
   InputHold& operator=(const InputHold&) = delete;
   ~InputHold() {
+    // An ending that began meanwhile holds every widget itself, and gives them back when it is over.
     for (Raycaster* raycaster : blocked) {
-      if (raycaster) raycaster->SetEnabled(true);
+      if (raycaster && !(app && app->IsEndingUnderWay())) raycaster->SetEnabled(true);
     }
     if (app) --app->RequestWaitBackkey;
   }

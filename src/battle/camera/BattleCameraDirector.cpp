@@ -31,7 +31,7 @@ bool IsFollow(eBehaviorState state) {
 
 void BattleCameraDirector::ListenToBehaviorState(const ScorePeriod& request) {
   if (IsOnlyZoom(request.State)) return;
-  if (request.Score < curBehaviorScore && IsMoving()) return;
+  if (request.Score < curBehaviorScore && IsMoving() && Time::Now() < holdUntil) return;
 
   if (!IsFollow(request.State)) {
     moveSpeed = accel = 0;
@@ -41,6 +41,7 @@ void BattleCameraDirector::ListenToBehaviorState(const ScorePeriod& request) {
   }
   targetPosition = request.Position;
   curBehaviorScore = request.Score;
+  holdUntil = Time::Now() + request.Period;
   startMoving();
 }
 

@@ -5,7 +5,9 @@
 
 namespace skarn {
 
-// Eases the battle camera along x toward the best request it has heard, never left of 0.
+// Eases the battle camera along x toward the best request it has heard, never left of 0. A request holds the camera
+// for its period; after that a lesser one may take over even before the camera has come to rest, so that a request
+// said once (a rush's start) does not keep the camera from one said every frame (the rush itself).
 class BattleCameraDirector : public Component {
  public:
   void ListenToBehaviorState(const ScorePeriod& request);
@@ -25,6 +27,7 @@ class BattleCameraDirector : public Component {
   RoutineHandle moving;
   Vec3 targetPosition{};
   int curBehaviorScore = 0;
+  double holdUntil = 0;  // game seconds
   float moveSpeed = 0, accel = 0;
   float currentVector = 1;
 };

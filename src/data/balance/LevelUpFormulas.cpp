@@ -135,7 +135,9 @@ bool GameData::IsBattleItemMaxLevel(eBattleItem type) const {
 }
 
 int GameData::GetStringIDLobbyFuncItemName(eLobbyStatus type) {
-  return type == eLobbyStatus::CreatorUpgrade ? 50300080 : LobbyText(type, 0);
+  constexpr int kCreatorUpgradeName = 50300080, kOverClockName = 75000013;
+  if (type == eLobbyStatus::CreatorUpgrade) return kCreatorUpgradeName;
+  return type == eLobbyStatus::OverClock ? kOverClockName : LobbyText(type, 0);
 }
 int GameData::GetStringIDLobbyFuncValueName(eLobbyStatus type) { return LobbyText(type, 1); }
 int GameData::GetStringIDLobbyFuncValueUnit(eLobbyStatus type) { return LobbyText(type, 2); }

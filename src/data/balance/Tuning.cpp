@@ -123,7 +123,8 @@ void SetUnlocks(Tuning& tuning) {
                                     {AutoCreate, 14},
                                     {CreatorUpgrade, 30},
                                     {UnionUpgradeChance, 50},
-                                    {OverClock, 2000}});
+                                    // The last account level: higher ones are never reached.
+                                    {OverClock, Tuning::kMaxAccountLevel}});
 
   using enum eBattleItem;
   Fill(tuning.BattleFuncActiveDic, {{GoldPower, 0},

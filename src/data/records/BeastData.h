@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "data/Kinds.h"
 
@@ -24,6 +25,12 @@ class BeastData {
     GridY = y;
   }
 
+  // While the lobby holds the beast back (in a falling cage, or while a machine asks about it), it is locked so that no
+  // union takes it. The player's own choice comes back on release, and is what a save in between records.
+  void HoldLocked();
+  void ReleaseHold();  // does nothing when the beast is not held
+  bool OwnLock() const { return ownLock.value_or(IsLock); }
+
   std::uint64_t Serial;
   int ID;
   bool IsLock;
@@ -32,6 +39,7 @@ class BeastData {
 
  private:
   float stamina;
+  std::optional<bool> ownLock;  // set while held
 };
 
 using BeastDataPtr = std::shared_ptr<BeastData>;

@@ -21,6 +21,16 @@ bool BeastData::IsBattleMember() const {
                      [this](const auto& slot) { return slot.second.get() == this; });
 }
 
+void BeastData::HoldLocked() {
+  if (!ownLock) ownLock = IsLock;
+  IsLock = true;
+}
+
+void BeastData::ReleaseHold() {
+  if (ownLock) IsLock = *ownLock;
+  ownLock.reset();
+}
+
 eBeastRole BeastData::Role() const { return GameData::Instance().BeastDic[ID].Role; }
 
 eBeastRole EquipData::GetRole(int id) { return GameData::Instance().EquipItemDic[id].Role; }

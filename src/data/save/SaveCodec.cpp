@@ -93,8 +93,10 @@ Json Encode(const BossClear& value) { return {{"Stage", value.Stage}, {"IsClear"
 void Decode(const Json& json, BossClear& value) { value = {Member<int>(json, "Stage"), Member<bool>(json, "IsClear")}; }
 
 Json Encode(const BeastDataPtr& value) {
-  return {
-      {"Serial", value->Serial}, {"ID", value->ID}, {"IsLock", value->IsLock}, {"Stamina", Encode(value->Stamina())}};
+  return {{"Serial", value->Serial},
+          {"ID", value->ID},
+          {"IsLock", value->OwnLock()},
+          {"Stamina", Encode(value->Stamina())}};
 }
 
 void Decode(const Json& json, BeastDataPtr& value) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
@@ -12,6 +14,38 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+namespace {
+
+// What the order looks for in a component. A dynamic_cast that fails walks the class's ancestry comparing names, and
+// the tree is walked every frame with thousands of components in it, so the answer is kept for each class.
+constexpr unsigned kDrawable = 1, kWidget = 2, kSortingGroup = 4, kCanvas = 8, kClipper = 16;
+
+template <class T>
+bool Is(const Component& component) {
+  return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+unsigned RolesOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, unsigned> byClass;
+  const auto [known, isNew] = byClass.try_emplace(&typeid(component), 0);
+  if (isNew) {
+    known->second = (Is<Drawable>(component) ? kDrawable : 0) | (Is<Graphic>(component) ? kWidget : 0) |
+                    (Is<SortingGroup>(component) ? kSortingGroup : 0) | (Is<Canvas>(component) ? kCanvas : 0) |
+                    (Is<Clipper>(component) ? kClipper : 0);
+  }
+  return known->second;
+}
+
+// The node's first component in that role, as Node::Get finds it.
+template <class T>
+T* First(const Node& node, unsigned role) {
+  for (const auto& component : node.Components()) {
+    if (RolesOf(*component) & role) return static_cast<T*>(component.get());
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 bool DrawOrder::Entry::IsSeenBy(const Camera* camera) const {
   if (Host && (IsWidget || !Host->GetCamera())) return Host->GetCamera() == camera;
@@ -41,9 +75,10 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
   scope.World = scope.World * node.LocalTransform();
   Enter(node, scope);
   for (const auto& component : node.Components()) {
-    auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+    const unsigned roles = component->Enabled() ? RolesOf(*component) : 0;
+    auto* drawable = roles & kDrawable ? static_cast<Drawable*>(component.get()) : nullptr;
     if (!drawable || !(drawable->Color.a > 0)) continue;
-    const bool isWidget = scope.Host && dynamic_cast<Graphic*>(drawable);
+    const bool isWidget = scope.Host && (roles & kWidget);
     if (drawable->UnderGroup && scope.Group >= 0) {
       const Member& group = members[scope.Group];
       Enlist(group.Group, group.Layer, group.Order, INFINITY, int(found.size()));
@@ -61,15 +96,15 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
 
 void DrawOrder::Enter(const Node& node, Scope& scope) {
   const float depth = scope.World.Origin.z;
-  if (const auto* group = node.Get<SortingGroup>(); group && group->Enabled()) {
+  if (const auto* group = First<SortingGroup>(node, kSortingGroup); group && group->Enabled()) {
     scope.Group = Enlist(scope.Group, group->Sorting, group->Order, depth);
   }
-  if (const auto* canvas = node.Get<Canvas>()) {
+  if (const auto* canvas = First<Canvas>(node, kCanvas)) {
     scope.CanvasGroup = Enlist(scope.Group, canvas->Sorting, canvas->Order, depth);
     scope.HidesWidgets |= !canvas->Enabled();
     if (!scope.Host) scope.Host = canvas;
   }
-  if (const auto* clipper = node.HasBox() ? node.Get<Clipper>() : nullptr; clipper && clipper->Enabled()) {
+  if (const auto* clipper = node.HasBox() ? First<Clipper>(node, kClipper) : nullptr; clipper && clipper->Enabled()) {
     const Rect area = scope.World.Apply(node.LocalRect());
     scope.Clip = scope.Clip ? scope.Clip->Intersection(area) : area;
   }

@@ -2,6 +2,7 @@
 
 #include <SDL_filesystem.h>
 #include <SDL_locale.h>
+#include <SDL_messagebox.h>
 #include <fmt/core.h>
 
 #include <chrono>
@@ -123,6 +124,12 @@ class FrameLoop {
   std::size_t linksOpened = 0;
 };
 
+// Whoever started the game from a menu has no terminal to read, so the line goes into a box as well.
+void SayWhyNot(const std::string& title, const std::string& reason) {
+  fmt::print(stderr, "{}\n", reason);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+}
+
 }  // namespace
 
 int RunOnDesktop(const DesktopProgram& program) try {
@@ -143,7 +150,7 @@ int RunOnDesktop(const DesktopProgram& program) try {
   return 0;
 } catch (const std::exception& error) {
   SoundOutput::Close();
-  fmt::print(stderr, "{}\n", error.what());
+  SayWhyNot(program.Title, error.what());
   return 1;
 }
 

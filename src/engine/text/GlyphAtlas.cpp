@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
+// One tall page, so that the glyphs of a screen share one texture: text over text then takes one draw call, where
+// two pages cost one for each change between them.
+constexpr int kPageWidth = 1024, kPageHeight = 2048;
 
 }  // namespace
 
@@ -22,24 +24,25 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Key& key) {
 }
 
 void GlyphAtlas::Tidy() {
-  // A second page is allowed to half fill, so that a screen which needs all of the first is not repainted each frame.
-  if (int(page) * kPageSize + shelfTop < kPageSize * 3 / 2) return;
+  // The last quarter of the page is headroom, so that a screen which needs most of it is not repainted each frame.
+  if (int(page) * kPageHeight + shelfTop < kPageHeight * 3 / 4) return;
   entries.clear();
   page = 0;
   penX = shelfTop = shelfHeight = 0;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphImage& image) {
-  const int width = std::min(image.Pixels.Width, kPageSize), height = std::min(image.Pixels.Height, kPageSize);
-  if (penX + width > kPageSize) {
+  const int width = std::min(image.Pixels.Width, kPageWidth), height = std::min(image.Pixels.Height, kPageHeight);
+  if (penX + width > kPageWidth) {
     shelfTop += shelfHeight;
     penX = shelfHeight = 0;
   }
-  if (shelfTop + height > kPageSize) {
+  // Only a frame that paints more than a page spills onto another.
+  if (shelfTop + height > kPageHeight) {
     ++page;
     penX = shelfTop = shelfHeight = 0;
   }
-  if (page == pages.size()) pages.push_back({.Painted = Bitmap(kPageSize, kPageSize)});
+  if (page == pages.size()) pages.push_back({.Painted = Bitmap(kPageWidth, kPageHeight)});
 
   Texture& texture = pages[page];
   texture.Painted.Paste(image.Pixels.Cropped(0, 0, width, height), penX, shelfTop);
@@ -48,11 +51,11 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphImage& image) {
   texture.ChangedBottom = std::max(texture.ChangedBottom, shelfTop + height);
 
   // Drawing stops half a pixel inside the glyph's clear border, so filtering never reaches a neighbour.
-  const Vec2 inset(0.5f), flippedInset(0.5f, -0.5f);
+  const Vec2 inset(0.5f), flippedInset(0.5f, -0.5f), pageSize(kPageWidth, kPageHeight);
   const Entry entry{&texture,
                     {image.Corner + inset, image.Corner + Vec2(width, height) - inset},
-                    {(Vec2(penX, shelfTop + height) + flippedInset) / float(kPageSize),
-                     (Vec2(penX + width, shelfTop) - flippedInset) / float(kPageSize)}};
+                    {(Vec2(penX, shelfTop + height) + flippedInset) / pageSize,
+                     (Vec2(penX + width, shelfTop) - flippedInset) / pageSize}};
   penX += width;
   shelfHeight = std::max(shelfHeight, height);
   return entry;

@@ -27,7 +27,7 @@ void ItemBeastCage::DropCage(BeastSpirit& beast, Vec2 landingPos) {
     return;
   }
   Release({Owner().Position().x, LandingY});
-  beast.SelfData->IsLock = false;
+  beast.SelfData->ReleaseHold();
   Call(OnFinish, *this);
 }
 
@@ -55,7 +55,7 @@ Routine ItemBeastCage::Fall() {
 
   co_await WaitReal(kOpenDelay);
   CageObj->SetActive(false);
-  if (Beast) Beast->SelfData->IsLock = false;
+  if (Beast) Beast->SelfData->ReleaseHold();
   co_await WaitReal(kLingerSeconds);
   Call(OnFinish, *this);
 }

@@ -23,7 +23,7 @@ class ItemBeastCage : public Component {
   Ref<ParticleEffect> LandingFX;
   std::function<void(ItemBeastCage&)> OnFinish;
 
-  // The beast waits hidden and locked; it is shown and unlocked when the cage lands.
+  // The beast waits hidden and held locked (BeastData::HoldLocked); it is shown and released when the cage lands.
   void DropCage(BeastSpirit& beast, Vec2 landingPos);
 
   void Declare(Fields& fields) override;

@@ -71,7 +71,7 @@ bool UIBeastCreator::SpendStack(bool showWarning) {
 void UIBeastCreator::SummonBeast(float x, float y, bool showWarning, bool forceSummon) {
   if (!forceSummon && !SpendStack(showWarning)) return;
   BeastSpirit& beast = Ruler().RequestBeastSummon({x, y});
-  beast.SelfData->IsLock = true;
+  beast.SelfData->HoldLocked();  // until it lands, so that no union takes it
   beast.Owner().SetActive(false);
   GameHost::BeastUncageFXPool().PopObj({x, LobbyScene().BeastRenderLimitY() - 1}).DropCage(beast, {x, y});
   onSummonBeastMIC.Say();

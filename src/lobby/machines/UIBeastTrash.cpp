@@ -51,12 +51,12 @@ void UIBeastTrash::ShowHover(bool isHovered) {
 void UIBeastTrash::RequestDeleteBeast(BeastSpirit& target) {
   requested = true;
   candidate = &target;
-  wasLocked = std::exchange(target.SelfData->IsLock, true);  // keeps the automation off it
+  target.SelfData->HoldLocked();  // keeps the automation off it
   target.Owner().SetPosition(Vec3(Vec2(BeastParent->Position()), 0));
   Ruler().RequestBeastTouchDisable();
 
   Ask(kQuestionText, kQuestionHeight, [this] {
-    if (!wasLocked) return ThrowAway();
+    if (!candidate->SelfData->OwnLock()) return ThrowAway();
     Ask(kLockedQuestionText, kLockedQuestionHeight, [this] { ThrowAway(); });
   });
 }
@@ -83,7 +83,7 @@ void UIBeastTrash::ThrowAway() {
 }
 
 void UIBeastTrash::Cancel() {
-  candidate->SelfData->IsLock = wasLocked;
+  candidate->SelfData->ReleaseHold();
   candidate->DropOnLobby();
   EndRequest();
 }

@@ -34,7 +34,6 @@ class UIBeastTrash : public UIEventTrigger {
 
   bool requested = false;  // a question is open
   Ref<BeastSpirit> candidate;
-  bool wasLocked = false;
   RoutineHandle sizing;
 };
 

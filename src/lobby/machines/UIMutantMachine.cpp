@@ -41,9 +41,9 @@ void ShowHelp() {
   App::Instance().UI->ShowPopupWindow(std::move(popup));
 }
 
-void SendBack(BeastSpirit& beast, bool isLock) {
+void SendBack(BeastSpirit& beast) {
   beast.IsInMachine = false;
-  beast.SelfData->IsLock = isLock;
+  beast.SelfData->ReleaseHold();
   beast.DisplayLockInfo();
   beast.DropOnLobby();
   beast.SetCurrentState(ePawnState::Lobby_OutFence);
@@ -96,51 +96,50 @@ void UIMutantMachine::ShowHover(bool isHovered) {
   sizing = StartRoutine(isHovered ? GrowTo(MachineRect, kHoverSize) : ShrinkTo(MachineRect, defaultSize));
 }
 
-// The lock keeps the automation off the beast, and IsInMachine the finger.
+// IsInMachine keeps the finger off the beast; the caller locks it against the automation.
 void UIMutantMachine::Park(BeastSpirit& beast) const {
   beast.IsInMachine = true;
-  beast.SelfData->IsLock = true;
   beast.ResetSortLayer();
   beast.Owner().SetPosition(Vec3(Vec2(BeastParent->Position()), 0));
 }
 
 void UIMutantMachine::RequestChangeBeast(BeastSpirit& target) {
-  const bool wasLocked = target.SelfData->IsLock;
   if (changing) {
     Toast(kBusyText);
-    return SendBack(target, wasLocked);
+    return SendBack(target);
   }
   if (IsMutantID(target.ID()) || !GameData::Instance().MutantChangeDic.Contains(target.ID())) {
     Toast(IsMutantID(target.ID()) ? kAlreadyMutantText : kNoPriceText);
-    return CancelChangeBeast(target, wasLocked);
+    return CancelChangeBeast(target);
   }
 
   changing = true;
   IsOverSlot = false;
   Park(target);
+  target.SelfData->HoldLocked();
   Ruler().RequestBeastTouchDisable();
   const Ref<BeastSpirit> beast = &target;
   Window->ShowPopup(
       target.ID(),
-      [this, beast, wasLocked] {
+      [this, beast] {
         PlayUISound("Lobby_MenuClick");
-        CancelChangeBeast(*beast, wasLocked);
+        CancelChangeBeast(*beast);
       },
-      [this, beast, wasLocked] {
+      [this, beast] {
         PlayUISound("Lobby_Yes");
-        ExecuteChangeBeast(*beast, wasLocked);
+        ExecuteChangeBeast(*beast);
       });
 }
 
-void UIMutantMachine::CancelChangeBeast(BeastSpirit& target, bool wasLocked) {
-  SendBack(target, wasLocked);
+void UIMutantMachine::CancelChangeBeast(BeastSpirit& target) {
+  SendBack(target);
   changing = false;
   ShowHover(false);
 }
 
-void UIMutantMachine::ExecuteChangeBeast(BeastSpirit& target, bool wasLocked) {
+void UIMutantMachine::ExecuteChangeBeast(BeastSpirit& target) {
   const int price = GameData::Instance().MutantChangeDic[target.ID()].Cost;
-  if (UserProperty::Candy.Value() < price) return CancelChangeBeast(target, wasLocked);
+  if (UserProperty::Candy.Value() < price) return CancelChangeBeast(target);
   UserProperty::Candy.Add(-price);
   Ruler().RequestBeastTouchEnable();
   sizing.Stop();
@@ -184,6 +183,7 @@ BeastSpirit& UIMutantMachine::ReplaceByMutant(BeastSpirit& target) const {
   Ruler().RemoveBeastBaby(target);
   BeastSpirit& mutant = Ruler().AddNewBeastSpirit(mutantID, Vec2(BeastParent->Position()), 1, ePawnState::Lobby_Picked);
   Park(mutant);
+  mutant.SelfData->IsLock = true;
   mutant.DisplayLockInfo();
   Ruler().RefreshBeastCountUI();
   return mutant;

@@ -36,8 +36,8 @@ class UIMutantMachine : public UIEventTrigger {
  private:
   void ShowHover(bool isHovered);
   void Park(BeastSpirit& beast) const;
-  void CancelChangeBeast(BeastSpirit& target, bool wasLocked);
-  void ExecuteChangeBeast(BeastSpirit& target, bool wasLocked);
+  void CancelChangeBeast(BeastSpirit& target);
+  void ExecuteChangeBeast(BeastSpirit& target);
   Routine Change(Ref<BeastSpirit> target);
   BeastSpirit& ReplaceByMutant(BeastSpirit& target) const;
   Routine MoveCage(Ref<Node> place, float rate);

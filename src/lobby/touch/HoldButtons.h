@@ -18,10 +18,12 @@ class UILevelUPButtonEventTrigger : public Component {
   void OnCreate() override;
   void OnDisable() override;
   virtual Routine OnHoldButton();
-  void Click();  // skipped while the button is disabled
+  void Click();  // skipped while the button cannot be pressed
 
  private:
+  bool IsPressable() const;  // a reward button that is not ready stays enabled but not interactable
   void CheckHold();
+  void StopWhenOff(const PointerEvent& event);
   void Stop();
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/resources/UIElements.h"
+#include "app/ui/UIService.h"
 #include "battle/GameHost.h"
 #include "battle/SubScene_Battle.h"
 #include "battle/stage/CurtainFX.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr float kCurtainRate = 0.2f, kEndingTimeScale = 0.01f;
 
+// A window that was open at the start is still open at the end, and still holds the beasts.
+bool beastsWereTouchable = true;
+
 Routine FadeCurtain(Ref<Image> curtain, float from, float to) {
   for (float share = 0; share < 1;) {
     co_await NextFrame();
@@ -34,9 +38,11 @@ Routine StartProcess(Ref<App> app) {
   SubScene_Lobby& lobby = LobbyScene();
   // With every widget off, a window that the back key opened could not be answered.
   ++app->RequestWaitBackkey;
+  app->UI->HoldPopups(true);
   app->Sound->Bgm.Pause(1);
   lobby.EndingCurtainWhite->Color = Rgba::White().WithAlpha(0);
   lobby.EndingCurtainWhite->Owner().SetActive(true);
+  beastsWereTouchable = Ruler().IsBeastTouchable();
   Ruler().RequestBeastTouchDisable();
   app->AllRaycasters.clear();
   for (Raycaster* raycaster : World::FindAll<Raycaster>()) {
@@ -83,11 +89,12 @@ Routine FinishProcess(Ref<App> app) {
   GameHost::StageChanger().CheckStageChange(eBattleStageState::Ending);
   co_await NextFrame();
 
-  Ruler().RequestBeastTouchEnable();
+  if (beastsWereTouchable) Ruler().RequestBeastTouchEnable();
   for (const Ref<Raycaster>& raycaster : std::exchange(app->AllRaycasters, {})) {
     if (raycaster) raycaster->SetEnabled(true);
   }
   --app->RequestWaitBackkey;
+  app->UI->HoldPopups(false);
   app->Sound->Bgm.Change("BGM", 1);
 }
 

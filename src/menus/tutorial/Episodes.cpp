@@ -44,10 +44,13 @@ Routine Slide(float from, float to, float seconds, std::function<void(float)> pl
   place(to);
 }
 
-// Ends on the faker's next tap, and leaves the faker off.
-Routine FakerTapped(Ref<Button> faker) {
+// Ends on the faker's next tap, and leaves the faker off. `eachFrame` runs while it waits.
+Routine FakerTapped(Ref<Button> faker, Action eachFrame = {}) {
   faker->OnClick.AddOnce([faker] { faker->SetEnabled(false); });
-  while (faker->Enabled()) co_await NextFrame();
+  while (faker->Enabled()) {
+    Call(eachFrame);
+    co_await NextFrame();
+  }
 }
 
 class UIScenarioIntro : public UIScenario {
@@ -198,12 +201,16 @@ class UIScenarioLearnBeastLevelUp : public UIScenarioLearn {
     co_await AppearMainMenuGuide(kUpgradeTab);
     co_await WaitReal(0.33);
 
+    // The other row's button is out of reach, as the touch pads are off. It looks it too, though the gold that the
+    // battle brings in meanwhile reloads the rows.
+    const Ref<UILevelItem> other = Ruler().LevelBeast->ItemDic[BeastIDOfGrade(1)].Get();
+    const auto holdOtherBack = [other] { HoldBackLevelUp(*other); };
+    holdOtherBack();
     const Ref<Button> levelUp = Ruler().LevelBeast->ItemDic[BeastIDOfGrade(2)]->LevelUp;
     PlaceCircle(Vec2(levelUp->Owner().Position()));
     for (int repeatCount = 0; repeatCount < 2; ++repeatCount) {
-      // The other row's button is out of reach meanwhile: the touch pads are off.
       co_await AppearLvButtonGuide();
-      co_await FakerTapped(Master().Faker);
+      co_await FakerTapped(Master().Faker, holdOtherBack);
       levelUp->OnClick();
       HideGuide();
     }

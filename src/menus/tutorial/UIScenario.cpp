@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/scenes/Scene_World.h"
 #include "app/widgets/UITabMenu.h"
+#include "battle/GameHost.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -107,7 +109,19 @@ void UIScenario::SetCreatorPos() {
 }
 
 void UIScenario::EnableFirstLevelUpButtons(bool value) {
-  for (const int grade : {1, 2}) Ruler().LevelBeast->ItemDic[BeastIDOfGrade(grade)]->LevelUp->SetEnabled(value);
+  for (const int grade : {1, 2}) {
+    UILevelBeastItem& row = *Ruler().LevelBeast->ItemDic[BeastIDOfGrade(grade)];
+    if (value) {
+      row.ReloadInfo();  // enabled, when the player can pay
+    } else {
+      HoldBackLevelUp(row);
+    }
+  }
+}
+
+void UIScenario::HoldBackLevelUp(UILevelItem& row) {
+  row.LevelUp->SetEnabled(false);
+  row.LevelUp->Face()->Color = GameHost::Bind()->BaseDisableColor;
 }
 
 Routine UIScenario::FadeInTarget(Ref<Image> target) {

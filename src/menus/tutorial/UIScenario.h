@@ -8,6 +8,7 @@
 namespace skarn {
 
 class BeastSpirit;
+class UILevelItem;
 class SubScene_Lobby;
 
 // One episode of the tutorial. It may be the first of a run, so `Ready` relies on no earlier one. All is on real time.
@@ -39,6 +40,7 @@ class UIScenario {
   static void SetLobbyBottom(float share);
   static void SetCreatorPos();
   static void EnableFirstLevelUpButtons(bool value);
+  static void HoldBackLevelUp(UILevelItem& row);  // off, and greyed like a row that the player cannot pay
   static Routine FadeInTarget(Ref<Image> target);
 };
 

@@ -16,6 +16,24 @@ constexpr float kCeiling = 0.8f;  // Leaves room for the encoder's overshoot.
 constexpr float kClipping = 0.999f;
 constexpr float kBassCut = 0.98f;  // The pole of a high-pass filter at about 140 Hz.
 
+// Calls the action with each frame's power, the mean over its channels after the bass cut.
+template <typename Action>
+void ForEachWeightedPower(const Audio& audio, const Action& action) {
+  const auto channels = static_cast<size_t>(audio.Channels);
+  std::vector<float> previous(channels);
+  std::vector<float> filtered(channels);
+  for (size_t start = 0; start + channels <= audio.Samples.size(); start += channels) {
+    double power = 0;
+    for (size_t c = 0; c < channels; ++c) {
+      const float sample = audio.Samples[start + c];
+      filtered[c] = kBassCut * (filtered[c] + sample - previous[c]);
+      previous[c] = sample;
+      power += static_cast<double>(filtered[c]) * filtered[c];
+    }
+    action(power / static_cast<double>(channels));
+  }
+}
+
 size_t SampleCount(double seconds, int channels) {
   return static_cast<size_t>(std::llround(seconds * kSampleRate)) * channels;
 }
@@ -59,19 +77,21 @@ float Audio::Loudness() const {
   std::vector<double> window(kWindow);
   double sum = 0;
   double loudest = 0;
-  float previous = 0;
-  float filtered = 0;
-  for (size_t frame = 0; frame < Samples.size() / Channels; ++frame) {
-    const float sample = Samples[frame * Channels];
-    filtered = kBassCut * (filtered + sample - previous);
-    previous = sample;
-    double& energy = window[frame % kWindow];
-    sum -= energy;
-    energy = static_cast<double>(filtered) * filtered;
-    sum += energy;
+  size_t frame = 0;
+  ForEachWeightedPower(*this, [&](double power) {
+    double& energy = window[frame++ % kWindow];
+    sum += power - energy;
+    energy = power;
     loudest = std::max(loudest, sum);
-  }
+  });
   return static_cast<float>(std::sqrt(loudest / kWindow));
+}
+
+float Audio::AverageLoudness() const {
+  double sum = 0;
+  ForEachWeightedPower(*this, [&](double power) { sum += power; });
+  const size_t frames = Samples.size() / Channels;
+  return frames == 0 ? 0 : static_cast<float>(std::sqrt(sum / frames));
 }
 
 void Audio::Mix(const Audio& other, double atSeconds, float gain) {
@@ -80,10 +100,10 @@ void Audio::Mix(const Audio& other, double atSeconds, float gain) {
   for (size_t i = 0; i < other.Samples.size(); ++i) Samples[start + i] += other.Samples[i] * gain;
 }
 
-void Audio::Level(double decibels) {
+void Audio::Level(double decibels, float measured) {
   const float peak = Peak();
   if (peak < kSilence) throw std::runtime_error("the sound is silent");
-  const float gain = std::min(FromDecibels(decibels) / Loudness(), kCeiling / peak);
+  const float gain = std::min(FromDecibels(decibels) / measured, kCeiling / peak);
   for (float& sample : Samples) sample *= gain;
 }
 

@@ -17,12 +17,16 @@ struct Audio {
 
   double Seconds() const;
   float Peak() const;
-  // The RMS of the loudest tenth of a second, with the bass that small speakers lose counted for less.
+  // Loudness is RMS over all channels, with the bass that small speakers lose counted for less.
+  // That of the loudest tenth of a second, which suits a short effect.
   float Loudness() const;
+  // That of the whole sound, which suits music heard for minutes.
+  float AverageLoudness() const;
 
   void Mix(const Audio& other, double atSeconds, float gain);
-  // Scales to the loudness, or as near to it as the peaks allow. Throws if there is nothing to hear.
-  void Level(double decibels);
+  // Scales so that the loudness measured comes to the decibels, or as near as the peaks allow.
+  // Throws if there is nothing to hear.
+  void Level(double decibels, float measured);
   void TrimSilentEnd();
   // Cuts to the length and adds what rang on past it to the start, so that it repeats without a gap.
   void FoldIntoLoop(double seconds);

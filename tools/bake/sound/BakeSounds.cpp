@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 // Part of every cache key: raise it when the same content should come out differently.
-constexpr std::string_view kRendererVersion = "sound 1\n";
+constexpr std::string_view kRendererVersion = "sound 2\n";
 
 struct SoundJob {
   std::string Resource;

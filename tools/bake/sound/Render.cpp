@@ -13,7 +13,9 @@ namespace bake {
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
-constexpr double kMusicLoudness = -20;
+// The whole tune's average, in dB. Effects are levelled by their loudest tenth of a second: at equal volume steps a
+// soft one (-23) stands out over the music, and a faint one (-30), heard every second, blends into it.
+constexpr double kMusicLoudness = -29;
 // How far the last sound of a tune may lie from the end of its last bar, in seconds.
 constexpr double kLongestRest = 1;
 constexpr double kLongestRelease = 4;
@@ -78,7 +80,7 @@ Audio RenderClip(const ClipScore& score) {
     if (isNew) voice = RenderVoice(entry->first);
     clip.Mix(voice, stroke.At, FromDecibels(stroke.Gain) / voice.Peak());
   }
-  clip.Level(score.Loudness);
+  clip.Level(score.Loudness, clip.Loudness());
   clip.TrimSilentEnd();
   return clip;
 }
@@ -93,12 +95,13 @@ Audio RenderTune(const std::string& file, const std::string& abc) {
               std::to_string(kSampleRate), "-T", "raw", "-O", "float", "-F", samples.Path(), kSoundFont, midi.Path()});
 
   Audio tune = Audio::FromRawFloats(samples.Read(), 2);
-  tune.Level(kMusicLoudness);
+  tune.Level(kMusicLoudness, tune.AverageLoudness());
   tune.TrimSilentEnd();
   if (tune.Seconds() < seconds - kLongestRest || tune.Seconds() > seconds + kLongestRelease) {
     throw SoundError({file}, fmt::format("%bars gives {:.1f} s, but the tune lasts {:.1f} s", seconds, tune.Seconds()));
   }
   tune.FoldIntoLoop(seconds);
+  tune.Level(kMusicLoudness, tune.AverageLoudness());  // again, on the loop as it will be heard
   return tune;
 }
 
