@@ -80,7 +80,7 @@ bool TendLanes(Hand& hand) {
   const std::vector<BeastSpirit*> beasts = FloorBeasts();
   const std::vector<UIBeastLaneSlot*> slots = OpenSlots();
   if (beasts.empty() || slots.empty() || !UserProperty::BeastEscQueue.empty()) return false;
-  BeastSpirit& best = **std::ranges::max_element(beasts, {}, Power);
+  BeastSpirit& best = **std::ranges::max_element(beasts, {}, [](const BeastSpirit* beast) { return Power(*beast); });
 
   const BeastSpirit* champion = slots.back()->AssignedSpirit;
   if (champion && Kind(*champion) == Kind(best) && CanMerge(best) && UserProperty::BeastSlots.Count() > 1) {
