@@ -12,6 +12,7 @@
 namespace skarn {
 
 class BeastSpirit;
+class ReloadWhenShown;
 class SubScene_Lobby;
 class UIBookBeast;
 class UIBossLibrary;
@@ -123,6 +124,7 @@ class LobbyRuler {
 
  private:
   void Subscribe();
+  void WatchGoldPages();
   void OnUnion(int id);
   void ShowUnlockedLaneSlots();
   void SetBeastsTouchable(bool touchable);
@@ -134,6 +136,7 @@ class LobbyRuler {
   Broadcaster<SlotEjectInfo>::MIC onSlotEjectMic;
   Broadcaster<SlotSwapInfo>::MIC onSlotSwapMic;
   Subscriptions subscriptions;
+  std::vector<Ref<ReloadWhenShown>> goldPages;  // what shows prices in gold
   bool isBeastTouchable = true;
 };
 
