@@ -55,6 +55,7 @@ class GameLink {
   virtual void SetBlocker(bool shown) = 0;
   virtual void HoldBackKey() = 0;
   virtual void ResumeGame() = 0;
+  virtual bool IsGamePaused() = 0;  // by a request, such as a window or a video; not by the background
 
   // The battle.
   virtual void ReloadBattleBeastStamina() = 0;

@@ -52,6 +52,7 @@ class LiveGameLink : public GameLink {
   void SetBlocker(bool shown) override { shown ? UI().CallBlocker() : UI().DismissBlocker(); }
   void HoldBackKey() override { ++App::Instance().RequestWaitBackkey; }
   void ResumeGame() override { App::Instance().RequestResumeGame(); }
+  bool IsGamePaused() override { return App::Instance().PauseRequests() > 0; }
 
   void ReloadBattleBeastStamina() override {
     if (HasWorld()) GameHost::ReloadBattleBeastStamina();

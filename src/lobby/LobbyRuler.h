@@ -120,7 +120,11 @@ class LobbyRuler {
   // Not counted: the last call holds, also for the beasts that arrive after it.
   void RequestBeastTouchEnable() { SetBeastsTouchable(true); }
   void RequestBeastTouchDisable() { SetBeastsTouchable(false); }
-  bool IsBeastTouchable() const { return isBeastTouchable; }
+  // A window or popup holds the beasts until it lets go, whatever the calls above ask meanwhile: two can be open at
+  // once, and the first to close must not free the beasts under the other. Holding twice counts once.
+  void HoldBeastTouch(const void* holder);
+  void ReleaseBeastTouch(const void* holder);
+  bool IsBeastTouchable() const { return isBeastTouchable && touchHolders.empty(); }
 
  private:
   void Subscribe();
@@ -128,6 +132,7 @@ class LobbyRuler {
   void OnUnion(int id);
   void ShowUnlockedLaneSlots();
   void SetBeastsTouchable(bool touchable);
+  void ApplyBeastTouch();
   Routine RecoverStamina();
 
   Broadcaster<int>::MIC onBeastLevelUpMic, onUnionMic, onMutantMic;
@@ -138,6 +143,7 @@ class LobbyRuler {
   Subscriptions subscriptions;
   std::vector<Ref<ReloadWhenShown>> goldPages;  // what shows prices in gold
   bool isBeastTouchable = true;
+  std::vector<const void*> touchHolders;
 };
 
 }  // namespace skarn

@@ -13,16 +13,16 @@ void UIMenuWindow::Declare(Fields& fields) { FIELDS(Background); }
 
 void UIMenuWindow::WireClosing(Button& button) {
   closer = &button;
-  for (const auto& each : {Background, closer}) each->OnClick.Add([this] { closeWindow(true); });
+  for (const auto& each : {Background, closer}) each->OnClick.Add([this] { closeWindow(); });
   enableClosing(false);
   isInitialized = true;
 }
 
 void UIMenuWindow::Present(Action afterFadeIn, bool holdsBeasts) {
   App& app = App::Instance();
-  if (holdsBeasts) Ruler().RequestBeastTouchDisable();
+  if (holdsBeasts) Ruler().HoldBeastTouch(this);
   app.BackKeyExecute.Remove(backEntry);
-  backEntry = app.BackKeyExecute.Push(WhileAlive(this, [this, holdsBeasts] { closeWindow(holdsBeasts); }));
+  backEntry = app.BackKeyExecute.Push(WhileAlive(this, [this] { closeWindow(); }));
   PlayUISound("Lobby_WindowOpen");
   Owner().SetActive(true);
   app.UI->StartFadeIn(Owner(), [this, afterFadeIn = std::move(afterFadeIn)] {
@@ -31,13 +31,13 @@ void UIMenuWindow::Present(Action afterFadeIn, bool holdsBeasts) {
   });
 }
 
-void UIMenuWindow::closeWindow(bool restoreBeastTouch) {
+void UIMenuWindow::closeWindow() {
   App::Instance().BackKeyExecute.Remove(backEntry);
   Owner().SetActive(false);
   PlayUISound("Lobby_MenuClick");
   PlayUISound("Lobby_WindowClose");
   enableClosing(false);
-  if (restoreBeastTouch) Ruler().RequestBeastTouchEnable();
+  Ruler().ReleaseBeastTouch(this);
 }
 
 void UIMenuWindow::enableClosing(bool value) { Background->Interactable = closer->Interactable = value; }

@@ -14,8 +14,8 @@ class UIMenuWindow : public Component {
  public:
   Ref<Button> Background;
 
-  // `restoreBeastTouch` makes the lobby's beasts touchable again.
-  virtual void closeWindow(bool restoreBeastTouch);
+  // Lets go of the lobby's beasts if it held them.
+  virtual void closeWindow();
 
   void Declare(Fields& fields) override;
 

@@ -104,6 +104,27 @@ TEST_F(BeastTest, PassesOneTrySpotAFrameAndSkipsFilteredOnes) {
   EXPECT_EQ(beast.CurrentState(), Battle_Skill);
 }
 
+// A skill cast at a wreck ends in the pause that follows the fight; left on, it could never be cast again.
+TEST_F(BeastTest, APauseWithAWreckSkillOnLastsTwentyFramesLongerAndEndsTheSkill) {
+  constexpr int kGraceFrames = 20;
+  const auto framesPaused = [&](Beast& beast) {
+    beast.SetCurrentState(Battle_Idle);
+    int frames = 0;
+    while (beast.CurrentState() == Battle_Idle && frames < 200) {
+      Step();
+      ++frames;
+    }
+    EXPECT_EQ(beast.CurrentState(), Battle_Move);
+    return frames;
+  };
+  Beast& beast = Enlist(BeastWithSkill(eSkillType::SonicBoom));
+  beast.PlayStat.IsStandBy = false;
+  const int plainPause = framesPaused(beast);
+  beast.Skill->IsSkillOn = true;
+  EXPECT_EQ(framesPaused(beast), plainPause + kGraceFrames);
+  EXPECT_FALSE(beast.Skill->IsSkillOn);
+}
+
 TEST_F(BeastTest, TheTeamPowerUpNeverWeakensABeast) {
   Beast& beast = Enlist(kBrawler);
   GameHost::BattleBuffInfos().IsOnOffensePowerUpWhole = true;

@@ -152,6 +152,17 @@ TEST_F(InterfaceTest, FloatingNumbersRoundAndAreCapped) {
   EXPECT_EQ(ui().PopMsg->ActiveCount(), 0);
 }
 
+TEST_F(InterfaceTest, AFloatingNumberHoldsItsPopThroughAPause) {
+  ui().ShowPopMsg("-50", 1, Rgba::White(), {}, ePopMsgMoveType::Stop, 5, 0.5f);
+  Run(0.2f);  // grown, shrunk back and holding
+  app().RequestPauseGame();
+  Run(3);
+  EXPECT_EQ(ui().PopMsg->ActiveCount(), 1);
+  app().RequestResumeGame();
+  Run(1);
+  EXPECT_EQ(ui().PopMsg->ActiveCount(), 0);
+}
+
 TEST_F(InterfaceTest, CountersArriveAtAnySize) {
   for (const auto& motion : {RollingCounter::kCandy, RollingCounter::kMeat, RollingCounter::kGold}) {
     for (const auto& [start, change] : {std::pair{0.0, 3.0}, {5000.0, -1000.0}, {0x1p25, 3.0}, {0x1p60, 512.0}}) {
@@ -176,6 +187,17 @@ TEST_F(InterfaceTest, FormatsNumbersAndTimes) {
       {Localize::Unit(9999999), "10,000K"},
       {Localize::Unit(1e10), "10B"},
       {Localize::Unit(1.25e19), "12.5Qi"},
+      {Localize::Unit(0), "0"},
+      {Localize::Unit(12345), "12.3K"},
+      {Localize::Unit(10250), "10.3K"},  // halves round away from zero
+      {Localize::Unit(122500), "123K"},
+      {Localize::Unit(1e9), "1,000M"},
+      {Localize::Unit(1.234e22), "12,340Qi"},
+      {Localize::Unit(1e40), "10,000,000,000,000,000,000,000Qi"},
+      {Localize::Gold(15500), "15.5K"},
+      {Localize::Gold(1500), "1,500"},
+      {Localize::Gold(3.5), "4"},
+      {Localize::Gold(-2.5), "-2"},
       {Localize::Gold(123456789, false), "123,456,789"},
       {Localize::Gold(999999999.5, false), "1,000M"},
       {Localize::Gold(2.5), "2"},
@@ -184,6 +206,8 @@ TEST_F(InterfaceTest, FormatsNumbersAndTimes) {
       {Localize::TimeMinToDD(1260), "1 d"},
       {Localize::TimeMinToDD(2700), "2 d"},
       {Localize::TimeMinToHHMM(95), "1 h 35 min"},
+      {Localize::TimeMinToDD(1500), "1 d"},
+      {Localize::TimeSecToHHMMSS(59), "00:59"},
       {Localize::TimeSecToHHMMSS(3600), "01:00:00"},
       {Localize::TimeSecToHHMMSS(86465.9), "01:05"},
       {Localize::DateLocalize(DateTime::From({2026, 12, 17, 16, 30, 5})), "Dec/17/2026 16:30:05"}};

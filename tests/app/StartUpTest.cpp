@@ -7,6 +7,7 @@
 #include "app/ui/UISplash.h"
 #include "app/widgets/UITabMenu.h"
 #include "battle/GameHost.h"
+#include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "data/device/PhoneInfo.h"
 #include "engine/core/Format.h"
@@ -128,6 +129,17 @@ TEST_F(StartUpTest, PausesNest) {
   EXPECT_LT(Time::Scale(), 1e-9f);
   app().RequestResumeGame();
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StartUpTest, ASpeedBuffThatChangesUnderAPauseWaitsForTheResume) {
+  EnterWorldPastTutorial();
+  app().RequestPauseGame();
+  GameData::Instance().IsActiveSupplyBoxSpeedUp = true;
+  GameData::Instance().SetGameSpeedBuff();
+  EXPECT_LT(Time::Scale(), 1e-9f);
+  EXPECT_TRUE(app().IsPaused());
+  app().RequestResumeGame();
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.4f);
 }
 
 TEST_F(StartUpTest, TheTutorialKeepsTheBackKeyAndPaysNoOfflineGold) {

@@ -283,6 +283,15 @@ TEST_F(StageTest, ATimeAttackSurvivesARestartAndASetbackAndEndsInMinutes) {
   EXPECT_EQ(UserProperty::TimeAttackElapsedTime, -1);
 }
 
+TEST_F(StageTest, ARunThatResumesAtLoadIsAnnouncedOnceTheWorldShows) {
+  UserProperty::TimeAttackElapsedTime = 600;
+  UserProperty::SaveData(true);
+  EnterWorld();
+  Run(0.1f);
+  const std::vector<std::string> shown = app().UI->Splash->ShownTexts();
+  EXPECT_NE(std::ranges::find(shown, "Time attack started: stages 1 to 200!"), shown.end());
+}
+
 TEST_F(StageTest, TheSelectorShowsFromStage600AndAsksBeforeItCancelsARun) {
   GoToStage(550);
   EXPECT_FALSE(IsVisible("StageSelector/Backward/Jump"));
@@ -305,6 +314,25 @@ TEST_F(StageTest, TheSelectorShowsFromStage600AndAsksBeforeItCancelsARun) {
   Tap("StageSelector/Forward/Jump");
   ASSERT_TRUE(AwaitStage(601));
   EXPECT_EQ(Clock().ActiveMinStage(), 601);
+}
+
+TEST_F(StageTest, AJumpAskedWhileTheStageChangesIsIgnoredAndKeepsTheRun) {
+  UserProperty::MaxClearStage.SetValue(600);
+  GoToStage(550);
+  ASSERT_TRUE(Clock().IsRecording());
+
+  Tap("StageSelector/Backward/Jump");
+  GameHost::StageChanger().CheckStageChange(eBattleStageState::ForceClear);
+  ASSERT_TRUE(GameHost::IsStageChanging());
+  Tap("Popup/Right");
+  ASSERT_TRUE(AwaitStage(551));
+  EXPECT_TRUE(Clock().IsRecording());
+
+  GameHost::StageChanger().CheckStageChange(eBattleStageState::ForceClear);
+  Tap("StageSelector/Backward/Jump");
+  EXPECT_FALSE(IsVisible("Popup/Right"));
+  ASSERT_TRUE(AwaitStage(552));
+  EXPECT_TRUE(Clock().IsRecording());
 }
 
 TEST(TimeAttackClockTest, GrowsHoursAndDays) {

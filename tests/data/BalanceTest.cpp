@@ -98,6 +98,33 @@ TEST_F(Balance, SpeedBuffsAddUpAndAreAppliedOnlyOnAChange) {
   EXPECT_FLOAT_EQ(Time::Scale(), 2.5f);
 }
 
+// Prices round half to even; only the union's meat is cut toward zero.
+TEST_F(Balance, PricesRoundHalfToEvenButTheUnionTruncates) {
+  BeastStatusDB& beast = DB().BeastDic[kFirstBeast];
+  beast.LvUpGoldSeedCost = 10;
+  for (const auto& [level, cost] : {std::pair{0, 0.0}, {1, 10.0}, {20, 4200.0}, {25, 8125.0}}) {
+    Player::BeastLevel[kFirstBeast].SetValue(level);
+    EXPECT_EQ(DB().GetBeastLevelUpCost(kFirstBeast), cost) << level;
+  }
+  beast.LvUpGoldSeedCost = 1;
+  EXPECT_EQ(DB().GetBeastLevelUpCost(kFirstBeast), 812);  // 325 x 2.5
+  DB().LobbyStatusDic[eLobbyStatus::ReduceBeastLevelUpCost] = 0.5f;
+  EXPECT_EQ(DB().GetBeastLevelUpCost(kFirstBeast), 406);  // 406.25
+
+  beast.UnionCost = 7;
+  DB().LobbyStatusDic[eLobbyStatus::DiscountComposite] = 0.9f;
+  EXPECT_EQ(DB().GetBeastUnionCost(kFirstBeast), 6);
+
+  for (const auto& [cost, rounded] : {std::pair{12.5, 12.0}, {13.5, 14.0}}) {
+    DB().BattleFactorDic[0].Cost = cost;
+    EXPECT_EQ(DB().GetBattleItemLevelUpCost(eBattleItem::GoldPower), rounded);
+  }
+  DB().BattleFactorGemDic[0].Cost = 2.5;
+  Player::Candy.SetValue(2);
+  EXPECT_TRUE(Player::RequestBattleLevelUp(eBattleItem::CandyPower));
+  EXPECT_EQ(Player::Candy.Value(), 0);
+}
+
 TEST_F(Balance, AHitTakesNoMoreThanTheWreckHolds) {
   WreckStatus wreck{.RemainGold = 100, .GoldPerDamage = 2};
   EXPECT_EQ(DB().GetBeastHitLootGold(kFirstBeast, std::nullopt, wreck, 10).Gold, 20);

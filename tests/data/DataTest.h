@@ -20,6 +20,7 @@ struct RecordingLink : GameLink {
   void SetBlocker(bool shown) override { IsBlocked = shown; }
   void HoldBackKey() override { ++BackKeyHolds; }
   void ResumeGame() override { ++Resumes; }
+  bool IsGamePaused() override { return IsPaused; }
   void ReloadBattleBeastStamina() override { ++StaminaReloads; }
   void TryLootEquipItem(int situation) override { LootRolls.push_back(situation); }
   void SetSpeedUpIcon(eSpeedUpAcquirePath path, bool shown) override { SpeedIcons[path] = shown; }
@@ -46,7 +47,7 @@ struct RecordingLink : GameLink {
   std::optional<eInvent> NextInvention;
   std::vector<int> LootRolls;
   std::map<eSpeedUpAcquirePath, bool> SpeedIcons;
-  bool IsBlocked = false, ShowsGoldIcon = false;
+  bool IsBlocked = false, ShowsGoldIcon = false, IsPaused = false;
   int BackKeyHolds = 0, Resumes = 0, StaminaReloads = 0, Retimings = 0;
   float WreckHP = 0;
 };

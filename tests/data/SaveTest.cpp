@@ -243,9 +243,11 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
   for (int round = 0; round < 20; ++round) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    while (saver == 0) {
-      Player::Meat.Add(1);
-      Player::SaveData(true);
+    if (saver == 0) {
+      for (;;) {  // until the parent kills it
+        Player::Meat.Add(1);
+        Player::SaveData(true);
+      }
     }
     usleep(2000 + 700 * round);
     kill(saver, SIGKILL);

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "bake/BakeContext.h"
-#include "bake/tables/Formula.h"
 #include "data/DataTest.h"
 #include "data/Settings.h"
 #include "data/cipher/Encrypt.h"
@@ -106,27 +105,6 @@ TEST_F(TableFiles, ADamagedTableIsReadOrRefused) {
         EXPECT_STRNE(refusal.what(), "") << name;
       }
     }
-  }
-}
-
-TEST(Formula, FollowsTheUsualPrecedenceAndNamesItsErrors) {
-  using bake::Formula;
-  bake::FormulaScope scope;
-  scope.Set("n", 3.0);
-  scope.Define(Formula::Parse("Twice(x)"), Formula::Parse("2*x"));
-  scope.Define(Formula::Parse("Loop"), Formula::Parse("Loop + 1"));
-  for (const auto& [text, value] :
-       std::map<std::string, double>{{"10 - n - 2*2", 3},
-                                     {"-2^2 + 2^-1", -3.5},
-                                     {"2^3^2", 512},
-                                     {"Twice(n + 1) % 5", 3},
-                                     {"band(n, 2, 10, 3, 20, 30)", 20},
-                                     {"sig(123456, 2)", 120000},
-                                     {"if(n >= 3 && \"a\" != \"b\", pick(1, 5, 6), 0)", 6}}) {
-    EXPECT_EQ(scope.Number(Formula::Parse(text)), value) << text;
-  }
-  for (const char* text : {"1 +", "2 n", "(1", "m", "Twice(1, 2)", "pick(2, 5, 6)", "Loop", "\"a\" + 1"}) {
-    EXPECT_THROW(scope.Number(Formula::Parse(text)), bake::FormulaError) << text;
   }
 }
 

@@ -1,4 +1,8 @@
+#include "battle/GameHost.h"
+#include "battle/stage/StageChangeInfo.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
@@ -6,6 +10,7 @@
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/windows/UINewBeastWindow.h"
 #include "menus/info/UIBeastInfoWindow.h"
+#include "menus/options/UIOptionWindow.h"
 
 namespace skarn {
 namespace {
@@ -210,6 +215,41 @@ TEST_F(FloorTest, ABeastThatArrivesUnderAWindowCannotBePickedThroughIt) {
   EXPECT_FALSE(Ruler().IsOnClickBeast);
 }
 
+// The player closes the top one of three at a time; the beasts stay out of reach until the last has gone.
+TEST_F(FloorTest, BeastsStayUnderEveryOpenWindowUntilTheLastOneCloses) {
+  Enter([] { UserProperty::DidRating = true; });
+  const auto beast = Put(kFirst);
+  Ruler().EnqueueAccountLevelUp(UserProperty::AccountLevel.Value());
+  Ruler().EnqueueNewBeast(kSecond);
+  app().UI->ShowOneButtonPopup("Title", "Text", "OK", [] {});
+  Run(1.5f);
+  // A press on a window's background would close it, so this asks what a press would reach.
+  const auto isReachable = [&] { return Collider::UnderPointer(OnScreen(*beast)) == beast->Coll2D(); };
+  for (const std::string top : {"Popup/Left", "NewBeastWindow/Okay", "AccountLevelUpWindow/Okay"}) {
+    ASSERT_TRUE(IsVisible(top));
+    EXPECT_FALSE(isReachable()) << "under " << top;
+    Tap(top);
+    Run(1);
+  }
+  EXPECT_TRUE(isReachable());
+}
+
+TEST_F(FloorTest, NoBeastIsReachedThroughTheBlockerNorDoesItFreeThemUnderAWindow) {
+  Enter();
+  const auto beast = Put(kFirst);
+  Run(0.2f);
+  const auto isReachable = [&] { return Collider::UnderPointer(OnScreen(*beast)) == beast->Coll2D(); };
+  app().UI->CallBlocker(true);
+  EXPECT_FALSE(isReachable()) << "as during a reward video";
+  app().UI->DismissBlocker();
+  EXPECT_TRUE(isReachable());
+
+  LobbyScene().OptionWindow->OpenWindow();
+  app().UI->CallBlocker(true);
+  app().UI->DismissBlocker();
+  EXPECT_FALSE(isReachable()) << "under the options";
+}
+
 TEST_F(FloorTest, AGradeIsSkippedOnlyToAKnownKindBelowTheTop) {
   Enter([] { UserProperty::MaxClearStage.SetValue(Tuning::kLastStage); });
   db().LobbyStatusDic[eLobbyStatus::UnionUpgradeChance] = 1;
@@ -265,6 +305,20 @@ TEST_F(FloorTest, SlotsSwapAndTheLastBeastStaysAndAllOfItSurvivesARestart) {
   EnterWorld();
   EXPECT_EQ(slot(0).AssignedSpirit->ID(), kSecond);
   EXPECT_EQ(slot(1).AssignedSpirit->ID(), kFirst);
+}
+
+TEST_F(FloorTest, ASlotOpensWhenItsStageIsFirstClearedWithoutARestart) {
+  Enter([] {
+    UserProperty::MaxClearStage.SetValue(1);
+    UserProperty::CurrentStage.SetValue(2);
+  });
+  ASSERT_FALSE(slot(1).IsEnable());
+  GameHost::StageChange(eStageChangeType::Clear);
+  // The sticker's own animation ends in the opening.
+  ASSERT_TRUE(RunUntil([] { return slot(1).IsEnable(); }));
+  EXPECT_FALSE(slot(1).LockSticker->Owner().IsActive());
+  EXPECT_FALSE(slot(2).IsEnable());
+  PutInSlot(kFirst, 1);
 }
 
 using TutorialTest = GameTest;

@@ -53,6 +53,28 @@ TEST_F(LevelsTest, AHeldButtonRepeatsAtItsCadenceUntilTheFingerLifts) {
   }
 }
 
+TEST_F(LevelsTest, AFingerDriftingOnAHeldButtonGoesOnRepeatingAndLeavingItStops) {
+  OpenBeastPage();
+  UILevelBeastItem& item = row(kFirst);
+  int clicks = 0;
+  item.LevelUp->OnClick.Add([&] { ++clicks; });
+  const Vec2 middle = OnScreen(item.LevelUp->Owner().Position());
+  finger.Press(middle);
+  Run(1);
+  finger.MoveTo(middle + Vec2(20, -12));  // past the distance at which a drag begins
+  const int beforeRest = clicks;
+  Run(0.5f);
+  EXPECT_GT(clicks, beforeRest + 5);
+  EXPECT_TRUE(item.HoldLevelUp->IsButtonHold);
+
+  finger.MoveTo(middle - Vec2(200, 0), 0.1f);
+  const int offTheButton = clicks;
+  Run(0.5f);
+  EXPECT_EQ(clicks, offTheButton);
+  EXPECT_FALSE(item.HoldLevelUp->IsButtonHold);
+  finger.Release();
+}
+
 TEST_F(LevelsTest, BothFormsShareALevelThatEndsAtTheLast) {
   OpenBeastPage();
   UserProperty::BeastLevel[kFirst].SetValue(GameData::BeastMaxLevel - 1);

@@ -29,6 +29,9 @@ TEST_F(TutorialTest, TheLevelUpLessonKeepsTheOtherRowOffWhileGoldComesIn) {
 
   for (int tap = 0; tap < 2; ++tap) {
     Tap("Faker");
+    Step();
+    Step();
+    EXPECT_FALSE(button(1)->Enabled()) << "nor after the level-up has reloaded the rows";
     ASSERT_TRUE(RunUntil([this] { return IsVisible("Tutorial/Arrow"); }));
   }
   ASSERT_EQ(UserProperty::Tutorial, 800);

@@ -35,7 +35,7 @@ class ServicesTest : public GameTest {
     EXPECT_EQ(app().Sound->Bgm.Source().Volume, 0);
   }
   std::optional<Result> AwaitAnswer(float seconds) {
-    RunUntil([this] { return !app().ADs->IsProcessAD(); }, seconds);
+    RunUntil([] { return !app().ADs->IsProcessAD(); }, seconds);
     EXPECT_FALSE(app().IsPaused());
     EXPECT_EQ(app().Sound->Bgm.Source().Volume, 1);
     return answer;

@@ -1,7 +1,11 @@
 #include "actors/StreetTest.h"
+#include "actors/troops/BattleTroopGenerator.h"
+#include "actors/troops/Troop.h"
 #include "app/App.h"
 #include "battle/roster/BattleBeastGenerator.h"
+#include "battle/roster/BattleLaneHandler.h"
 #include "data/GameData.h"
+#include "engine/input/Collider.h"
 #include "engine/scene/Fields.h"
 #include "lobby/lanes/SlotMessages.h"
 #include "projectiles/ProjectilePlayerElements.h"
@@ -118,6 +122,91 @@ TEST_F(ProjectileTest, AMoverFinishesTheActOnlyWhenNothingElseWill) {
     EXPECT_EQ(finished, row.Finishes);
     shot.Owner().SetActive(false);
   }
+}
+
+// Each hit test at the edges of what it looks at. Points are taken from the leftmost wreck w and a beast's body b.
+TEST_F(ProjectileTest, AHitTestPassesUpToTheEdgeOfItsReachAndNoFurther) {
+  RemoveTroops();
+  const Vec3 wreck = Anvil().Position();
+  Beast& beast = Enlist(1000010);
+  PlaceAt(beast, wreck.x - 40);
+  const Rect body = beast.Coll2D()->Bounds();
+  const float streetY = GameHost::BattleLaneHandler()[2].y, midBody = body.Center().y;
+  struct Case {
+    const char* Judge;
+    Vec3 Shot, Target;
+    float Range;
+    bool Passes;
+  };
+  const Case cases[] = {
+      {"TargetPosition", {1.49f, 0, 0}, {}, 0, true},
+      {"TargetPosition", {1.5f, 0, 0}, {}, 0, false},
+      {"TargetPositionX", {5, 9, 0}, {5, 0, 0}, 0, true},
+      {"TargetPositionX", {4.99f, 9, 0}, {5, 0, 0}, 0, false},
+      {"TargetPositionY", {9, 5, 0}, {0, 5, 0}, 0, true},
+      {"TargetPositionY", {9, 5.01f, 0}, {0, 5, 0}, 0, false},
+      // [x - 4, x + 2]
+      {"TargetWreckWithGroundTroop", {wreck.x - 1.9f, 30, 0}, {}, 4, true},
+      {"TargetWreckWithGroundTroop", {wreck.x - 2.1f, 30, 0}, {}, 4, false},
+      {"TargetWreckWithGroundTroop", {wreck.x + 3.9f, 30, 0}, {}, 4, true},
+      // [x - 2, x + 2]
+      {"TargetWreckWithFlyTroop", {wreck.x - 1.9f, 30, 0}, {}, 4, true},
+      {"TargetWreckWithFlyTroop", {wreck.x - 2.1f, 30, 0}, {}, 4, false},
+      {"TargetWreckWithFlyTroop", {wreck.x + 2.1f, 30, 0}, {}, 4, false},
+      {"WreckOrGround", {wreck.x - 20, streetY - 0.01f, 0}, {}, 4, true},
+      {"WreckOrGround", {wreck.x - 20, streetY + 0.01f, 0}, {}, 4, false},
+      {"InBeastCollider", {body.Min.x + 0.01f, midBody, 0}, {}, 10, true},
+      {"InBeastCollider", {body.Min.x, midBody, 0}, {}, 10, false},
+      {"InBeastCollider", {body.Center().x, body.Max.y, 0}, {}, 10, false},
+      {"CollisionBeast", {beast.Position().x + 4.9f, 0, 0}, {}, 10, true},
+      {"CollisionBeast", {beast.Position().x + 5.1f, 0, 0}, {}, 10, false},
+      {"StageClear", {}, {}, 0, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.Judge << " at " << row.Shot.x << ", " << row.Shot.y);
+    Node& node = Node::Create("Shot");
+    node.SetPosition(row.Shot);
+    node.Add(FindComponentFactory(std::string("ProjectileJudge_") + row.Judge));
+    ProjectileAttr attr;
+    attr.Player = &node.Add<ProjectilePlayer>();
+    attr.TargetPosition = row.Target;
+    attr.LimitMagnitude = 1;
+    attr.AffectRange = row.Range;
+    EXPECT_EQ(node.Require<ProjectileJudge>().ExecuteJudge(attr), row.Passes);
+    node.Destroy();
+  }
+}
+
+// What lies behind the head of the queue waits for it, however near.
+TEST_F(ProjectileTest, AnEnergyWaveBurstsTheTroopsItPassesInTheOrderItFoundThem) {
+  RemoveTroops();
+  std::deque<Ref<Troop>> queue;
+  for (const float x : {10, 30, 20}) {
+    Troop& troop =
+        GameHost::BattleTroopGenerator().CreateUnplacedTroop(GameData::Instance().TroopDBDic.begin()->first, 2);
+    troop.Owner().SetPosition({x, GameHost::BattleLaneHandler()[2].y, 0});
+    queue.emplace_back(&troop);
+  }
+  const std::vector<Ref<Troop>> troops(queue.begin(), queue.end());
+  const auto dead = [&] {
+    std::vector<bool> result;
+    for (const Ref<Troop>& troop : troops) result.push_back(troop->CurrentState() == ePawnState::Battle_Death);
+    return result;
+  };
+  Node& node = Node::Create("Wave");
+  node.Add(FindComponentFactory("ProjectilePerform_OneShotDamageByEnergyWave"));
+  ProjectileAttr attr;
+  attr.Player = &node.Add<ProjectilePlayer>();
+
+  node.SetPosition({25, 0, 0});
+  node.Require<ProjectilePerform>().ExtraExecutePerformToTroop(attr, queue);
+  EXPECT_EQ(dead(), (std::vector{true, false, false}));
+  EXPECT_EQ(queue.size(), 2u);
+
+  node.SetPosition({31, 0, 0});
+  node.Require<ProjectilePerform>().ExtraExecutePerformToTroop(attr, queue);
+  EXPECT_EQ(dead(), (std::vector{true, true, true}));
+  EXPECT_TRUE(queue.empty());
 }
 
 TEST_F(ProjectileTest, ShotsOfOneDescriptorUseTheirOwnComponents) {

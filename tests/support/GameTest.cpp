@@ -56,11 +56,6 @@ void GameTest::EnterWorldPastTutorial(const std::function<void()>& edit) {
   startAndWaitForWorld();
 }
 
-void GameTest::EnterWorldFromSave(const std::string& plainJson) {
-  if (!UserProperty::StorePlainSave(plainJson)) Fail("cannot store the save");
-  EnterWorld();
-}
-
 bool GameTest::RunUntil(const std::function<bool()>& condition, float seconds) {
   for (int left = RoundToInt(seconds / kFrame); left > 0 && !condition(); --left) Step();
   return condition();

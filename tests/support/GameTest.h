@@ -26,7 +26,6 @@ class GameTest : public EngineTest {
 
   // The same for a new player past the tutorial. `edit` changes UserProperty before the world loads.
   void EnterWorldPastTutorial(const std::function<void()>& edit = {});
-  void EnterWorldFromSave(const std::string& plainJson);
 
   // Steps until the condition holds; false when the real seconds run out first.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 20);

@@ -167,7 +167,7 @@ void ExpectQuit(Session&, Words) {
 void Bot(Session& session, Words words) {
   if (!IsInWorld()) Enter(session, {});
   PlayUntilCleared(session, RoundToInt(ToNumber(words[0])), ToNumber(words[1]),
-                   words.size() > 2 ? ToNumber(words[2]) : 0);
+                   words.size() > 2 ? ToNumber(words[2]) : 0, words.size() > 3 && words[3] == "idle");
 }
 
 struct Command {
@@ -182,7 +182,7 @@ constexpr std::size_t kAny = 99;
 // PLACE is a NODE, or X Y in the pixels of a screenshot.
 constexpr Command kCommands[] = {
     {"enter", "", 0, 0, Enter},
-    {"bot", "STAGE HOURS [REPORT_MINUTES]", 2, 3, Bot},
+    {"bot", "STAGE HOURS [REPORT_MINUTES [idle]]", 2, 4, Bot},
     {"monkey", "GESTURES", 1, 1,
      [](Session& session, Words words) { PlayLikeAMonkey(session, RoundToInt(ToNumber(words[0]))); }},
     {"wait", "SECONDS", 1, 1, [](Session& session, Words words) { session.Wait(ToNumber(words[0])); }},

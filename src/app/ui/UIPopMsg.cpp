@@ -84,7 +84,7 @@ Routine UIPopupMsgElement::TextShowEvent(ePopMsgMoveType moveType) {
     co_await NextFrame();
   }
   node.SetLocalScale(restScale);
-  co_await WaitReal(kHoldSeconds);
+  for (float held = 0; held < kHoldSeconds; held += UnpausedDelta()) co_await NextFrame();
 
   if (moveType == ePopMsgMoveType::Stop) {
     co_await WaitReal(LifeTime);

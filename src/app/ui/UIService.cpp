@@ -52,7 +52,7 @@ void UIService::showFrontPopup() {
   if (!popupsHeld) PlayUISound("Lobby_WindowOpen");
   PopupWindow->Owner().Parent()->SetActive(!popupsHeld);
   PopupWindow->Owner().SetActive(true);
-  GameHost::LobbyRuler().RequestBeastTouchDisable();
+  GameHost::LobbyRuler().HoldBeastTouch(this);
 }
 
 void UIService::HoldPopups(bool isHeld) {
@@ -70,7 +70,7 @@ void UIService::answerPopup(Action action) {
   PopupWindow->Owner().SetActive(false);
   PlayUISound("Lobby_WindowClose");
   popupWindowQueue.pop_front();
-  if (popupWindowQueue.empty()) return GameHost::LobbyRuler().RequestBeastTouchEnable();
+  if (popupWindowQueue.empty()) return GameHost::LobbyRuler().ReleaseBeastTouch(this);
   showFrontPopup();
 }
 
@@ -80,8 +80,16 @@ void UIService::CloseQuitGameWindow() {
 
 void UIService::ShowSplash(const std::string& spText, Sprite icon) { Splash->ShowSplash(spText, icon); }
 
-void UIService::CallBlocker(bool useIndicator) { Blocker->ShowBlocker(useIndicator); }
-void UIService::DismissBlocker() { Blocker->HideBlocker(); }
+// The blocker stops widgets only: a finger would still reach the lobby's beasts through it.
+void UIService::CallBlocker(bool useIndicator) {
+  Blocker->ShowBlocker(useIndicator);
+  GameHost::LobbyRuler().HoldBeastTouch(Blocker.Get());
+}
+
+void UIService::DismissBlocker() {
+  Blocker->HideBlocker();
+  GameHost::LobbyRuler().ReleaseBeastTouch(Blocker.Get());
+}
 void UIService::MakeBlackOutScreen() { ScreenMask->SetActive(true); }
 void UIService::ClearBlackOutScreen() { ScreenMask->SetActive(false); }
 

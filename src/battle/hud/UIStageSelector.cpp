@@ -65,8 +65,13 @@ void UIStageSelector::CheckMovableStage() {
   m_kForwardButton->Owner().Parent()->SetActive(UserProperty::HasEndingBuff());
 }
 
+// A jump asked while a stage change is under way would be dropped, yet still cancel a running time attack; so the
+// buttons do nothing until the curtain has opened again.
 void UIStageSelector::TryMoveStage(eBattleStageState state) {
-  const auto move = [state] { GameHost::StageChanger().CheckStageChange(state); };
+  if (GameHost::IsStageChanging()) return;
+  const auto move = [state] {
+    if (!GameHost::IsStageChanging()) GameHost::StageChanger().CheckStageChange(state);
+  };
   const UITimeAttack& clock = *GameHost::Battle().TimeAttack;
   if (!clock.IsRecording()) return move();
   UIStageSelectorPopup::ShowPopupStageMove(move, clock.ActiveMinStage(), clock.ActiveMaxStage());

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ui/UIService.h"
 #include "battle/hud/UIStageSelector.h"
+#include "data/UserProperty.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Controls.h"
@@ -18,9 +19,21 @@ constexpr int PER_HOUR = 3600;
 constexpr const char* MINUTE_FORMAT = "{0:D2}:{1:D2}";
 constexpr int kStartText = 91000020, kCancelText = 91000021, kFinishText = 91000022, kMinutesText = 90000013;
 
-void Toast(const std::string& text) { App::Instance().UI->ShowSplash(text); }
-
 }  // namespace
+
+// A run that resumes at world load would announce itself behind the loading curtain, where nobody sees it. A new
+// player's first run is left to start there, as the tutorial's opening covers the battle anyway.
+void UITimeAttack::toast(std::string text) {
+  if (App::Instance().CurrentScene == eScene::World || UserProperty::IsOnTutorial()) {
+    return App::Instance().UI->ShowSplash(text);
+  }
+  StartRoutine(toastOnceShown(std::move(text)));
+}
+
+Routine UITimeAttack::toastOnceShown(std::string text) {
+  while (App::Instance().CurrentScene != eScene::World) co_await NextFrame();
+  App::Instance().UI->ShowSplash(text);
+}
 
 void UITimeAttack::Declare(Fields& fields) { FIELDS(TimeAttackIconBtn, TimeAttackElapsedTime); }
 
@@ -38,18 +51,18 @@ void UITimeAttack::showRun(std::int64_t minStage, std::int64_t maxStage) {
 
 void UITimeAttack::ShowRecordStartUI(std::int64_t minStage, std::int64_t maxStage) {
   showRun(minStage, maxStage);
-  Toast(Format(Localize::Word(kStartText), minStage, maxStage));
+  toast(Format(Localize::Word(kStartText), minStage, maxStage));
 }
 
 void UITimeAttack::ShowRecordCancelUI() {
   showRun(0, 0);
-  Toast(Localize::Word(kCancelText));
+  toast(Localize::Word(kCancelText));
 }
 
 void UITimeAttack::ShowRecordFinishUI(std::int64_t minStage, std::int64_t maxStage, double seconds) {
   showRun(0, 0);
   const std::string minutes = Format("{0:0.00}", TimeSpan::FromSeconds(seconds).TotalMinutes());
-  Toast(Format(Localize::Word(kFinishText), minStage, maxStage, Format(Localize::Word(kMinutesText), minutes)));
+  toast(Format(Localize::Word(kFinishText), minStage, maxStage, Format(Localize::Word(kMinutesText), minutes)));
 }
 
 void UITimeAttack::SetTimeAttackElapsedText(float elapsed) { TimeAttackElapsedTime->Text = ClockText(elapsed); }

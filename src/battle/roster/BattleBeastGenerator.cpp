@@ -99,7 +99,7 @@ void BattleBeastGenerator::ExitTheBattle(const SlotEjectInfo& info) {
 
 void BattleBeastGenerator::SwapBeastInSlot(const SlotSwapInfo& info) {
   auto& slots = UserProperty::BeastSlots;
-  const auto move = [&slots](int from, int to) {
+  const auto move = [](int from, int to) {
     BeastDataPtr record = slots[from];
     slots.Remove(from);
     slots.Add(to, std::move(record));

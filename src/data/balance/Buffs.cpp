@@ -55,7 +55,8 @@ void GameData::SetGameSpeedBuff(bool forceSetup) {
   if (ratio == GameSpeedBuffRatioCached && !forceSetup) return;
 
   GameSpeedBuffRatioCached = ratio;
-  Time::SetScale(float(ratio) / gameSpeedBuffRatioDefault);
+  // A buff that starts or ends under a window keeps the game paused; the resume applies the new ratio.
+  if (!GameLink::Current().IsGamePaused()) Time::SetScale(float(ratio) / gameSpeedBuffRatioDefault);
   GameLink::Current().RetimeLobbyBeasts();
 }
 

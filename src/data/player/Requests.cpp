@@ -14,7 +14,14 @@ constexpr int kLevelUpSituation = 4, kLuckyLevelUpSituation = 5;  // keys of Loo
 
 GameData& DB() { return GameData::Instance(); }
 
-void CountPurchase(int& count) { count = TruncateToInt(count + 1.0); }
+// Meat for candy or for gold; each offer counts its own purchases, which raise its next price.
+bool BuyMeat(const auto& offer, auto& wallet, int& purchases) {
+  if (wallet.Value() < offer.Cost) return false;
+  purchases = TruncateToInt(purchases + 1.0);
+  UserProperty::Meat.Add(offer.MeatAmount);
+  wallet.Add(-offer.Cost);
+  return true;
+}
 
 }  // namespace
 
@@ -98,23 +105,9 @@ bool UserProperty::RequestGetQuestReward(eQuest quest) {
   return true;
 }
 
-bool UserProperty::RequestShopBuyMeatEgg() {
-  const MeatEggDB& offer = DB().NextMeatEggOffer();
-  if (Candy.Value() < offer.Cost) return false;
-  CountPurchase(BuyGoodsCountMeatEgg);
-  Meat.Add(offer.MeatAmount);
-  Candy.Add(-offer.Cost);
-  return true;
-}
+bool UserProperty::RequestShopBuyMeatEgg() { return BuyMeat(DB().NextMeatEggOffer(), Candy, BuyGoodsCountMeatEgg); }
 
-bool UserProperty::RequestShopBuyMeatGold() {
-  const MeatGoldDB& offer = DB().NextMeatGoldOffer();
-  if (Gold.Value() < offer.Cost) return false;
-  CountPurchase(BuyGoodsCountMeatGold);
-  Meat.Add(offer.MeatAmount);
-  Gold.Add(-offer.Cost);
-  return true;
-}
+bool UserProperty::RequestShopBuyMeatGold() { return BuyMeat(DB().NextMeatGoldOffer(), Gold, BuyGoodsCountMeatGold); }
 
 bool UserProperty::RequestShopBuySpeedBuff(const std::string& goodsID) {
   const ShopDB& goods = DB().ShopDic[goodsID];

@@ -61,11 +61,6 @@ Vec3 Normalized(Vec3 v) {
   return length > kShortestVector ? v / length : Vec3{};
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-  const float distance = Distance(from, to);
-  return distance <= maxStep || distance == 0 ? to : from + (to - from) / distance * maxStep;
-}
-
 Vec2 Rotated(Vec2 v, float degrees) { return Affine::From({}, degrees, Vec3(1)).Direction(v); }
 float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * kRadToDeg; }
 

@@ -93,7 +93,6 @@ inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
 // A zero vector normalises to zero.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Vec2 Rotated(Vec2 v, float degrees);  // counter-clockwise
 float AngleOf(Vec2 v);                // degrees counter-clockwise from +x
 

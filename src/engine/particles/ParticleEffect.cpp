@@ -88,8 +88,6 @@ bool ParticleEffect::IsPlaying() const {
 }
 
 float ParticleEffect::MaxLifetime() const { return emitter.settings->Life.High; }
-float ParticleEffect::TotalTime() const { return emitter.settings->Delay + Duration + MaxLifetime(); }
-
 void ParticleEffect::Begin() {
   if (emitting || !IsActiveAndEnabled()) return;
   const Emitter& settings = *emitter.settings;

@@ -31,8 +31,6 @@ class ParticleEffect : public Drawable {
 
   bool IsPlaying() const;  // emitting, or particles are alive
   float MaxLifetime() const;
-  // Until this one emitter's last particle is gone, at simulation speed 1.
-  float TotalTime() const;
 
   static void Seed(std::uint64_t seed);  // of the effects made from now on
   static void StepAll();                 // the engine's step

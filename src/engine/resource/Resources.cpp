@@ -1,6 +1,5 @@
 #include "engine/resource/Resources.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,16 +16,6 @@ void Resources::SetFolder(std::string folder) { resourceFolder = std::move(folde
 std::string Resources::PathOf(std::string_view path) { return resourceFolder + "/" + std::string(path); }
 std::optional<std::string> Resources::Read(std::string_view path) { return ReadFile(PathOf(path)); }
 std::optional<std::string> Resources::Text(std::string_view path) { return ReadFile(PathOf(path) + ".txt"); }
-
-std::vector<std::string> Resources::TextsIn(std::string_view folder) {
-  std::vector<std::string> names;
-  std::error_code missing;
-  for (const auto& entry : fs::directory_iterator(PathOf(folder), missing)) {
-    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::string DefaultResourceFolder() {
   std::error_code unknown;

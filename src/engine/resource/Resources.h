@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -15,8 +14,6 @@ class Resources {
   static std::optional<std::string> Read(std::string_view path);
   // Text resources are stored as "<path>.txt".
   static std::optional<std::string> Text(std::string_view path);
-  // The names of the text resources in a folder, sorted.
-  static std::vector<std::string> TextsIn(std::string_view folder);
 };
 
 // Where the running program's resources lie: beside it, or under its installation prefix.

@@ -39,10 +39,6 @@ void Graphic::Declare(Fields& fields) {
   FIELDS(Touchable);
 }
 
-void Image::SetNativeSize() {
-  if (Picture) Owner().SetSize(Picture.WidgetSize());
-}
-
 Rect Image::PictureArea() const {
   const Rect area = LocalBounds();
   if (!KeepAspect || !Picture) return area;

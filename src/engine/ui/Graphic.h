@@ -34,8 +34,6 @@ class Image : public Graphic {
   Filling Fill = Filling::None;
   float FillAmount = 1;
 
-  void SetNativeSize();
-
   void Draw(DrawList& list, const Affine& world) override;
   void Declare(Fields& fields) override;
 

@@ -69,7 +69,7 @@ BeastSpirit& LobbyRuler::CreateBeastLobbyPrefab(const BeastDataPtr& babyData, Ve
   beast.InitializeBeastData(babyData);
   beast.InitializeBeastSpirit(startState);
   beast.SetBeastSize(GetBeastSize(babyData->ID));
-  beast.Coll2D()->SetEnabled(isBeastTouchable);
+  beast.Coll2D()->SetEnabled(IsBeastTouchable());
   if (auto* aura = node.Get<BeastLobbyFXControl>()) {
     aura->OffFXOnLobby();
     aura->DestroyComponent();
@@ -154,7 +154,21 @@ void LobbyRuler::RequestBeastGetawayFromCreator() {
 
 void LobbyRuler::SetBeastsTouchable(bool touchable) {
   isBeastTouchable = touchable;
-  for (const auto& baby : Babies) baby->Coll2D()->SetEnabled(touchable);
+  ApplyBeastTouch();
+}
+
+void LobbyRuler::HoldBeastTouch(const void* holder) {
+  if (std::ranges::find(touchHolders, holder) == touchHolders.end()) touchHolders.push_back(holder);
+  ApplyBeastTouch();
+}
+
+void LobbyRuler::ReleaseBeastTouch(const void* holder) {
+  std::erase(touchHolders, holder);
+  ApplyBeastTouch();
+}
+
+void LobbyRuler::ApplyBeastTouch() {
+  for (const auto& baby : Babies) baby->Coll2D()->SetEnabled(IsBeastTouchable());
 }
 
 void LobbyRuler::SetSpiritUIAnimationSpeed() {

@@ -1,6 +1,8 @@
 #include "lobby/touch/HoldButtons.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/WidgetPicker.h"
 #include "lobby/touch/UIEventTrigger.h"
 
 namespace skarn {
@@ -21,13 +23,19 @@ REGISTER_COMPONENT(UILevelUPButtonEventTrigger);
 REGISTER_COMPONENT(UIBeastLevelUPEventTrigger);
 REGISTER_COMPONENT(UIGetRewardEventTrigger);
 
-// It does not listen to drags: the list around it takes them, which releases the button.
+// It takes the drags that start on its button, so that a finger drifting on the button goes on repeating instead of
+// scrolling the list around it; leaving the button stops it.
 void UILevelUPButtonEventTrigger::OnCreate() {
   PointerTrigger& trigger = PointerTriggerOf(Owner());
   trigger.OnDown.Add([this](const PointerEvent&) { CheckHold(); });
   trigger.OnExit.Add([this](const PointerEvent&) { Stop(); });
   trigger.OnUp.Add([this](const PointerEvent&) { Stop(); });
+  trigger.OnDrag.Add([this](const PointerEvent& event) { StopWhenOff(event); });
   Stop();
+}
+
+void UILevelUPButtonEventTrigger::StopWhenOff(const PointerEvent& event) {
+  if (PointerRouter::PressTarget(PickWidget(event.Position)) != &Owner()) Stop();
 }
 
 void UILevelUPButtonEventTrigger::OnDisable() { Stop(); }

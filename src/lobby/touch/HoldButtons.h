@@ -23,6 +23,7 @@ class UILevelUPButtonEventTrigger : public Component {
  private:
   bool IsPressable() const;  // a reward button that is not ready stays enabled but not interactable
   void CheckHold();
+  void StopWhenOff(const PointerEvent& event);
   void Stop();
 };
 

@@ -19,15 +19,13 @@ void UIRewardWindow::Initialize() {
 
 void UIRewardWindow::Open(std::string_view sound) {
   if (!isInitialized) Initialize();
-  Ruler().RequestBeastTouchDisable();
+  Ruler().HoldBeastTouch(this);
   isOpen = true;
   backKeyEntry = App::Instance().BackKeyExecute.Push(WhileAlive(this, [this] { Close(); }));
   PlayUISound(sound);
 }
 
 void UIRewardWindow::FadeIn(Action afterFadeIn) {
-  // The window before it may have let the beasts be touched again as it closed.
-  Ruler().RequestBeastTouchDisable();
   Owner().SetActive(true);
   App::Instance().UI->StartFadeIn(Owner(), [this, afterFadeIn] {
     afterFadeIn();
@@ -40,7 +38,7 @@ void UIRewardWindow::Close() {
   isOpen = false;
   Owner().SetActive(false);
   EnableButtons(false);
-  Ruler().RequestBeastTouchEnable();
+  Ruler().ReleaseBeastTouch(this);
   OnClosed();
 }
 

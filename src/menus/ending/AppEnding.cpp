@@ -23,8 +23,8 @@ namespace {
 
 constexpr float kCurtainRate = 0.2f, kEndingTimeScale = 0.01f;
 
-// A window that was open at the start is still open at the end, and still holds the beasts.
-bool beastsWereTouchable = true;
+// What holds the lobby's beasts while the ending runs.
+constexpr char kEndingHold = 0;
 
 Routine FadeCurtain(Ref<Image> curtain, float from, float to) {
   for (float share = 0; share < 1;) {
@@ -42,8 +42,7 @@ Routine StartProcess(Ref<App> app) {
   app->Sound->Bgm.Pause(1);
   lobby.EndingCurtainWhite->Color = Rgba::White().WithAlpha(0);
   lobby.EndingCurtainWhite->Owner().SetActive(true);
-  beastsWereTouchable = Ruler().IsBeastTouchable();
-  Ruler().RequestBeastTouchDisable();
+  Ruler().HoldBeastTouch(&kEndingHold);
   app->AllRaycasters.clear();
   for (Raycaster* raycaster : World::FindAll<Raycaster>()) {
     raycaster->SetEnabled(false);
@@ -89,7 +88,7 @@ Routine FinishProcess(Ref<App> app) {
   GameHost::StageChanger().CheckStageChange(eBattleStageState::Ending);
   co_await NextFrame();
 
-  if (beastsWereTouchable) Ruler().RequestBeastTouchEnable();
+  Ruler().ReleaseBeastTouch(&kEndingHold);
   for (const Ref<Raycaster>& raycaster : std::exchange(app->AllRaycasters, {})) {
     if (raycaster) raycaster->SetEnabled(true);
   }

@@ -65,9 +65,9 @@ void UIOptionWindow::OpenWindow() {
   Present({});
 }
 
-void UIOptionWindow::closeWindow(bool restoreBeastTouch) {
+void UIOptionWindow::closeWindow() {
   PhoneInfo::SetCurrentConfigData();
-  UIMenuWindow::closeWindow(restoreBeastTouch);
+  UIMenuWindow::closeWindow();
 }
 
 void UIOptionWindow::Initialize() {
@@ -84,11 +84,11 @@ void UIOptionWindow::Initialize() {
   AllowHapticObj->SetActive(false);
 
   CloudUpload->OnClick.Add([this] {
-    closeWindow(true);
+    closeWindow();
     CloudPopup.ShowPopupFirstCloudUpload();
   });
   CloudDownload->OnClick.Add([this] {
-    closeWindow(true);
+    closeWindow();
     CloudPopup.ShowPopupFirstCloudDownload();
   });
 

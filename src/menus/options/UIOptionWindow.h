@@ -36,7 +36,7 @@ class UIOptionWindow : public UIMenuWindow {
   Ref<UIStringController> CloudName, CloudLoginMaskText;
 
   void OpenWindow();
-  void closeWindow(bool restoreBeastTouch) override;
+  void closeWindow() override;
 
   void Declare(Fields& fields) override;
 

@@ -33,15 +33,16 @@ namespace {
 
 constexpr int kLobbyTab = 0, kUpgradeTab = 2;
 
-// Eases an edge of the lobby's area to its place.
-Routine Slide(float from, float to, float seconds, std::function<void(float)> place) {
-  for (float elapsed = 0; elapsed < seconds;) {
+// Eases an edge of the lobby's area to its place; `place` is given the edge and the seconds gone.
+Routine Slide(float from, float to, float seconds, std::function<void(float, float)> place) {
+  float elapsed = 0;
+  while (elapsed < seconds) {
     elapsed += Time::RealDelta();
     from = Lerp(from, to, Time::RealDelta() * (elapsed + 5));
-    place(from);
+    place(from, elapsed);
     co_await NextFrame();
   }
-  place(to);
+  place(to, elapsed);
 }
 
 // Ends on the faker's next tap, and leaves the faker off. `eachFrame` runs while it waits.
@@ -133,13 +134,26 @@ class UIScenarioBattleScreen : public UIScenario {
   Routine Film() override {
     co_await WaitReal(0.5);
     PlayUISound("Tutorial_BattleScreenSlide");
-    co_await Slide(Bind().LobbyAreaRect->AnchorMax().y, GameHost::GameScreen().LobbyHeightRate, 2, SetLobbyTop);
+    co_await Slide(Bind().LobbyAreaRect->AnchorMax().y, GameHost::GameScreen().LobbyHeightRate, 2, PlaceTop);
     Bind().Floor->SetActive(true);
     Master().FloorTutorial->SetActive(false);
     co_await NextFrame();
     Master().UpperScreenMask->Play("TurnOn");
     PlayUISound("Tutorial_BattleScreenTurnOn");
     co_await WaitReal(0.6);
+  }
+
+ private:
+  // In the last half second the stand-in floor glides onto the lobby's own, which then takes its place.
+  static void PlaceTop(float share, float elapsed) {
+    constexpr float kFloorFollowsAfter = 1.5f;
+    SetLobbyTop(share);
+    if (elapsed > kFloorFollowsAfter) {
+      Node& floor = *Master().FloorTutorial;
+      const Vec2 glided = Lerp(Vec2(floor.Position()), Vec2(Bind().FloorMesh->Position()), Time::RealDelta() * elapsed);
+      floor.SetPosition({glided, floor.Position().z});
+    }
+    SetCreatorPos();
   }
 };
 
@@ -184,7 +198,7 @@ class UIScenarioMainMenu : public UIScenario {
   }
 
  private:
-  static void PlaceBottom(float share) {
+  static void PlaceBottom(float share, float /*elapsed*/) {
     SetLobbyBottom(share);
     SetCreatorPos();
   }
@@ -202,23 +216,21 @@ class UIScenarioLearnBeastLevelUp : public UIScenarioLearn {
     co_await WaitReal(0.33);
 
     // The other row's button is out of reach, as the touch pads are off. It looks it too, though the gold that the
-    // battle brings in meanwhile reloads the rows.
+    // battle brings in and each level-up reload the rows.
     const Ref<UILevelItem> other = Ruler().LevelBeast->ItemDic[BeastIDOfGrade(1)].Get();
     const auto holdOtherBack = [other] { HoldBackLevelUp(*other); };
     holdOtherBack();
     const Ref<Button> levelUp = Ruler().LevelBeast->ItemDic[BeastIDOfGrade(2)]->LevelUp;
     PlaceCircle(Vec2(levelUp->Owner().Position()));
     for (int repeatCount = 0; repeatCount < 2; ++repeatCount) {
-      co_await AppearLvButtonGuide();
+      co_await AppearTapGuide(Vec2(40), 1, holdOtherBack);
       co_await FakerTapped(Master().Faker, holdOtherBack);
-      levelUp->OnClick();
+      levelUp->OnClick();  // which reloads every row
+      holdOtherBack();
       HideGuide();
     }
     co_await WaitReal(0.2);
   }
-
- private:
-  static Routine AppearLvButtonGuide() { return AppearTapGuide(Vec2(40), 1); }
 };
 
 class UIScenarioReturnToLobby : public UIScenarioLearn {

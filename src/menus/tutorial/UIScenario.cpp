@@ -124,10 +124,11 @@ void UIScenario::HoldBackLevelUp(UILevelItem& row) {
   row.LevelUp->Face()->Color = GameHost::Bind()->BaseDisableColor;
 }
 
-Routine UIScenario::FadeInTarget(Ref<Image> target) {
+Routine UIScenario::FadeInTarget(Ref<Image> target, Action eachFrame) {
   target->Color = Rgba::White().WithAlpha(0);
   target->Owner().SetActive(true);
   while (target->Color.a < 0.99f) {
+    Call(eachFrame);
     co_await NextFrame();
     target->Color.a += 1.5f * Time::RealDelta();
   }
@@ -141,10 +142,10 @@ void UIScenarioLearn::HideGuide() {
   Master().Arrow->SetActive(false);
 }
 
-Routine UIScenarioLearn::AppearTapGuide(Vec2 size, float arrowHeight) {
+Routine UIScenarioLearn::AppearTapGuide(Vec2 size, float arrowHeight, Action eachFrame) {
   UITutorial& master = Master();
   master.Circle->SetSizeDelta(size);
-  co_await FadeInTarget(master.CircleImg);
+  co_await FadeInTarget(master.CircleImg, std::move(eachFrame));
   PlayUISound("Tutorial_ShowGuideArrow");
   MoveTo(*master.Arrow, Vec2(master.Circle->Position()) + Vec2(0, arrowHeight));
   master.Arrow->SetActive(true);

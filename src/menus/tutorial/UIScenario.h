@@ -41,7 +41,7 @@ class UIScenario {
   static void SetCreatorPos();
   static void EnableFirstLevelUpButtons(bool value);
   static void HoldBackLevelUp(UILevelItem& row);  // off, and greyed like a row that the player cannot pay
-  static Routine FadeInTarget(Ref<Image> target);
+  static Routine FadeInTarget(Ref<Image> target, Action eachFrame = {});  // `eachFrame` runs while it fades
 };
 
 // An episode that shows the player what to do.
@@ -53,8 +53,8 @@ class UIScenarioLearn : public UIScenario {
   static void PlaceCircle(Vec2 position);
   static void HideGuide();
 
-  // Fades the circle in where it stands, points at it and lets the faker take a tap.
-  static Routine AppearTapGuide(Vec2 size, float arrowHeight);
+  // Fades the circle in where it stands, points at it and lets the faker take a tap. `eachFrame` runs while it fades.
+  static Routine AppearTapGuide(Vec2 size, float arrowHeight, Action eachFrame = {});
   static Routine AppearMainMenuGuide(int tabIndex);  // ends once that tab is selected
 
   // Rings a beast and slides a hand from it to a target, over and over until the lesson is done.

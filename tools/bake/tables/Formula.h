@@ -1,28 +1,19 @@
 #pragma once
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "bake/Expression.h"
+
 namespace bake {
 
 using FormulaValue = std::variant<double, std::string>;
 
-struct FormulaError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// An arithmetic expression. The head of content/tables/tables.yaml describes the language.
-struct Formula {
-  static Formula Parse(std::string_view text);
-
-  std::string Operation;  // an operator, a function or a variable; empty for a literal
-  std::vector<Formula> Operands;
-  FormulaValue Literal;
-};
+// A formula of the tables. The head of content/tables/tables.yaml describes the language.
+Expression ParseFormula(std::string_view text);
 
 // The names a formula can use: variables and functions of its own, then those of the enclosing scope.
 class FormulaScope {
@@ -31,18 +22,18 @@ class FormulaScope {
 
   void Set(const std::string& name, FormulaValue value) { variables[name] = std::move(value); }
   // `head` is a name, or a name with parameters as in "HP(s)". The body is evaluated anew at each use.
-  void Define(const Formula& head, Formula body);
+  void Define(const Expression& head, Expression body);
 
-  FormulaValue Evaluate(const Formula& formula) const { return evaluate(formula, 0); }
-  double Number(const Formula& formula) const;
+  FormulaValue Evaluate(const Expression& formula) const { return evaluate(formula, 0); }
+  double Number(const Expression& formula) const;
 
  private:
   struct Function {
     std::vector<std::string> Parameters;
-    Formula Body;
+    Expression Body;
   };
 
-  FormulaValue evaluate(const Formula& formula, int depth) const;
+  FormulaValue evaluate(const Expression& formula, int depth) const;
   FormulaValue call(const Function& function, std::vector<FormulaValue> arguments, int depth) const;
 
   const FormulaScope* outer;

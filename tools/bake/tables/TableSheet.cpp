@@ -24,14 +24,14 @@ struct SourceError : std::runtime_error {
 auto AtLine(int line, const auto& work) {
   try {
     return work();
-  } catch (const FormulaError& error) {
+  } catch (const ExpressionError& error) {
     throw SourceError(line, error.what());
   }
 }
 
 struct Entry {
   std::string Name;
-  Formula Value;
+  Expression Value;
   int Line = 0;
 
   FormulaValue In(const FormulaScope& scope) const {
@@ -47,7 +47,7 @@ std::vector<Entry> ReadEntries(const YAML::Node& map, bool quotesMakeText = fals
     const bool isText = quotesMakeText && item.second.Tag() == "!";
     const int line = LineOf(item.first);
     entries.push_back({item.first.as<std::string>(),
-                       isText ? Formula{.Literal = text} : AtLine(line, [&] { return Formula::Parse(text); }), line});
+                       isText ? Expression::Text(text) : AtLine(line, [&] { return ParseFormula(text); }), line});
   }
   return entries;
 }
@@ -139,7 +139,7 @@ TableSheets GenerateTables(BakeContext& context) {
     YAML::Node source = YAML::Load(ReadAll(file));
     FormulaScope shared;
     for (const Entry& entry : ReadEntries(source["define"])) {
-      AtLine(entry.Line, [&] { shared.Define(Formula::Parse(entry.Name), entry.Value); });
+      AtLine(entry.Line, [&] { shared.Define(ParseFormula(entry.Name), entry.Value); });
     }
     for (const auto& table : source["tables"]) {
       reporting([&] {

@@ -2,20 +2,17 @@
 
 #include <fmt/core.h>
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
+#include "bake/Expression.h"
 #include "engine/core/Random.h"
 
 namespace bake {
 namespace {
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// From the loosest binding to the tightest; within a row, an operator comes before its own prefix.
-const std::vector<std::vector<std::string_view>> kOperators = {
-    {"||"}, {"&&"}, {"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
+using Kind = Expression::Kind;
 
 class Evaluator {
  public:
@@ -31,7 +28,7 @@ class Evaluator {
       }
       const bool first = rest.size() == source.text.size();
       rest.remove_prefix(1);
-      Value piece = rest[0] == '(' ? Operand() : Members(Parameter(Name()));
+      Value piece = rest[0] == '(' ? Evaluate(Bracketed()) : Path();
       if (first && rest.empty()) return piece;
       if (!piece.IsText()) source.Fail("only a single value can stand inside '" + source.text + "'");
       result.text += piece.text;
@@ -43,27 +40,20 @@ class Evaluator {
   Value Text(std::string text) const { return {Value::Kind::Text, {}, std::move(text), {}, source.file, source.line}; }
   Value Number(double number) const { return Text(fmt::format("{:.12g}", number + 0.0)); }
 
-  bool Accept(std::string_view token) {
-    while (rest.starts_with(' ')) rest.remove_prefix(1);
-    if (!rest.starts_with(token)) return false;
-    rest.remove_prefix(token.size());
-    return true;
+  Expression Bracketed() {
+    try {
+      return ParseBracketed(rest, kTemplateExpressions);
+    } catch (const ExpressionError& error) {
+      source.Fail(fmt::format("{} in '{}'", error.what(), source.text));
+    }
   }
 
-  void Expect(std::string_view token) {
-    if (!Accept(token)) source.Fail(fmt::format("expected '{}' in '{}'", token, source.text));
+  std::string Name() {
+    const auto end = std::find_if_not(rest.begin(), rest.end(), IsNameChar);
+    std::string name(rest.begin(), end);
+    rest.remove_prefix(name.size());
+    return name;
   }
-
-  template <class Test>
-  std::string TakeWhile(Test test) {
-    std::size_t length = 0;
-    while (length < rest.size() && test(rest[length])) ++length;
-    std::string taken(rest.substr(0, length));
-    rest.remove_prefix(length);
-    return taken;
-  }
-
-  std::string Name() { return TakeWhile(IsNameChar); }
 
   const Value& Parameter(const std::string& name) const {
     const Value* value = scope.Find(name);
@@ -71,78 +61,63 @@ class Evaluator {
     return *value;
   }
 
-  Value Members(const Value& start) {
-    const Value* value = &start;
+  const Value& MemberOf(const Value& whole, const std::string& name) const {
+    std::size_t index = 0;
+    const bool indexed = whole.IsList() &&
+                         std::from_chars(name.data(), name.data() + name.size(), index).ec == std::errc() &&
+                         index < whole.items.size();
+    const Value* value = indexed ? &whole.items[index] : whole.Find(name);
+    if (!value) source.Fail(fmt::format("no member '{}' in '{}'", name, source.text));
+    return *value;
+  }
+
+  // `$a.b.0` in a text reaches into `a` until it comes to a text, so that "$picture.svg" keeps its ending.
+  Value Path() {
+    const Value* value = &Parameter(Name());
     while (!value->IsText() && rest.size() > 1 && rest[0] == '.' && IsNameChar(rest[1])) {
       rest.remove_prefix(1);
-      const std::string name = Name();
-      const bool indexed = value->IsList() && IsDigit(name[0]) && std::stoul(name) < value->items.size();
-      value = indexed ? &value->items[std::stoul(name)] : value->Find(name);
-      if (!value) source.Fail(fmt::format("no member '{}' in '{}'", name, source.text));
+      value = &MemberOf(*value, Name());
     }
     return *value;
   }
 
-  Value Expression(std::size_t level = 0) {
-    if (level == kOperators.size()) return Operand();
-    Value left = Expression(level + 1);
-    for (auto op = kOperators[level].begin(); op != kOperators[level].end();) {
-      if (Accept(*op)) {
-        left = Number(Apply(*op, left, Expression(level + 1)));
-        op = kOperators[level].begin();
-      } else {
-        ++op;
+  Value Evaluate(const Expression& expression) const {
+    switch (expression.Type) {
+      case Kind::Number:
+      case Kind::Text: return Text(expression.Word);
+      case Kind::Name: return Members(Parameter(expression.Word), expression);
+      case Kind::Call: {
+        std::vector<Value> arguments;
+        for (const Expression& argument : expression.Operands) arguments.push_back(Evaluate(argument));
+        return Members(Function(expression, arguments), expression);
       }
+      case Kind::Operator: break;
     }
-    return left;
+    const std::string& sign = expression.Word;
+    const Value left = Evaluate(expression.Operands[0]);
+    if (expression.Operands.size() == 1) return Number(sign == "-" ? -left.AsNumber() : !IsTrue(left));
+    return Number(Apply(sign, left, Evaluate(expression.Operands[1])));
   }
 
-  static double Apply(std::string_view op, const Value& left, const Value& right) {
-    if (op == "||") return IsTrue(left) || IsTrue(right);
-    if (op == "&&") return IsTrue(left) && IsTrue(right);
-    if (op == "==") return left.text == right.text;
-    if (op == "!=") return left.text != right.text;
+  Value Members(const Value& start, const Expression& path) const {
+    const Value* value = &start;
+    for (const std::string& name : path.Members) value = &MemberOf(*value, name);
+    return *value;
+  }
+
+  static double Apply(const std::string& sign, const Value& left, const Value& right) {
+    if (sign == "||") return IsTrue(left) || IsTrue(right);
+    if (sign == "&&") return IsTrue(left) && IsTrue(right);
+    if (sign == "==") return left.text == right.text;
+    if (sign == "!=") return left.text != right.text;
     const double a = left.AsNumber(), b = right.AsNumber();
-    switch (op[0]) {
-      case '<': return op.size() == 2 ? a <= b : a < b;
-      case '>': return op.size() == 2 ? a >= b : a > b;
-      case '+': return a + b;
-      case '-': return a - b;
-      case '*': return a * b;
-      case '/': return a / b;
-      default: return a - b * std::floor(a / b);
-    }
+    // Floored: the result takes the sign of b, so -1 % 4 is 3.
+    if (sign == "%") return a - b * std::floor(a / b);
+    return ArithmeticOf(sign)(a, b);
   }
 
-  Value Operand() {
-    if (Accept("-")) return Number(-Operand().AsNumber());
-    if (Accept("!")) return Number(!IsTrue(Operand()));
-    if (Accept("(")) {
-      Value inner = Expression();
-      Expect(")");
-      return inner;
-    }
-    if (Accept("'")) {
-      Value text = Text(TakeWhile([](char c) { return c != '\''; }));
-      Expect("'");
-      return text;
-    }
-    if (!rest.empty() && (IsDigit(rest[0]) || rest[0] == '.')) {
-      return Text(TakeWhile([](char c) { return IsDigit(c) || c == '.'; }));
-    }
-    Accept("$");
-    const std::string name = Name();
-    if (!rest.starts_with('(')) return Members(Parameter(name));
-    Expect("(");
-    std::vector<Value> arguments;
-    do {
-      arguments.push_back(Expression());
-    } while (Accept(";") || Accept(","));
-    Expect(")");
-    return Members(Function(name, arguments));
-  }
-
-  Value Function(const std::string& name, const std::vector<Value>& arguments) {
+  Value Function(const Expression& call, const std::vector<Value>& arguments) const {
+    const std::string& name = call.Word;
     const auto is = [&](std::string_view wanted, std::size_t count) {
       return name == wanted && arguments.size() == count;
     };
@@ -161,7 +136,8 @@ class Evaluator {
       return arguments[0].items[(static_cast<std::int64_t>(std::floor(number(1))) % count + count) % count];
     }
     if (is("rand", 2)) {
-      const std::string place = fmt::format("{} {} {} {}", source.key, source.text, source.line, rest.size());
+      // Keyed by where the call stands, so that each bake gives the same and two calls differ.
+      const std::string place = fmt::format("{} {} {} {}", source.key, source.text, source.line, call.Rest);
       engine::RandomStream stream(scope.seed ^ std::hash<std::string>()(place));
       return Number(number(0) + (number(1) - number(0)) * stream.Value());
     }

@@ -29,19 +29,26 @@ bool IsCleared(int stage) {
 
 void Report(double seconds) {
   const int best = UserProperty::BeastKnownMaxID;
-  fmt::print(R"(progress {{"hours":{:.3f},"stage":{},"best_stage":{},"grade":{},"beast_level":{},"level":{},)"
-             R"("gold":{:.3g},"meat":{},"candy":{},"peak_rss_mib":{:.1f}}})"
-             "\n",
-             seconds / 3600, UserProperty::CurrentStage.Value(), UserProperty::MaxClearStage.Value(),
-             (best - kBeastBaseID) / 10, UserProperty::BeastLevel[best].Value(), UserProperty::AccountLevel.Value(),
-             UserProperty::Gold.Value(), UserProperty::Meat.Value(), UserProperty::Candy.Value(), PeakMemoryMiB());
+  const FloorCensus floor = CountFloor();
+  fmt::print(
+      R"(progress {{"hours":{:.3f},"stage":{},"best_stage":{},"grade":{},"beast_level":{},"level":{},)"
+      R"("gold":{:.3g},"meat":{},"candy":{},"merges":{},"meat_bought":{},"short_of_meat":{},"waiting_for_gate":{},)"
+      R"("peak_rss_mib":{:.1f}}})"
+      "\n",
+      seconds / 3600, UserProperty::CurrentStage.Value(), UserProperty::MaxClearStage.Value(),
+      (best - kBeastBaseID) / 10, UserProperty::BeastLevel[best].Value(), UserProperty::AccountLevel.Value(),
+      UserProperty::Gold.Value(), UserProperty::Meat.Value(), UserProperty::Candy.Value(),
+      UserProperty::BeastUnionCount.Value(),
+      UserProperty::BuyGoodsCountMeatGold - 1 + UserProperty::BuyGoodsCountMeatEgg, floor.IsShortOfMeat,
+      floor.IsWaitingForGate, PeakMemoryMiB());
   std::fflush(stdout);
 }
 
 }  // namespace
 
-void PlayUntilCleared(Session& session, int stage, double hours, double reportMinutes) {
+void PlayUntilCleared(Session& session, int stage, double hours, double reportMinutes, bool isIdle) {
   Hand hand(session);
+  hand.IsIdle = isIdle;
   FollowTutorial(hand);
 
   const double start = session.Seconds();

@@ -32,6 +32,8 @@ namespace {
 constexpr std::int64_t kCandyForMutants = 5000;
 
 int Kind(const BeastSpirit& beast) { return NormalBeastID(beast.ID()); }
+// A new kind starts at level 1, weaker than the old kind that the gold has raised.
+float Power(const BeastSpirit& beast) { return GameData::Instance().GetBeastPower(beast.ID()); }
 Vec2 Middle(const BeastSpirit& beast) { return beast.Coll2D()->Bounds().Center(); }
 Vec2 Middle(const Component& widget) { return widget.Owner().WorldRect().Center(); }
 
@@ -68,16 +70,17 @@ std::vector<UIBeastLaneSlot*> OpenSlots() {
     if (slot->IsEnable()) slots.push_back(slot);
   }
   std::ranges::stable_sort(slots, {},
-                           [](const auto* slot) { return slot->IsAssigned() ? slot->AssignedSpirit->ID() : 0; });
+                           [](const auto* slot) { return slot->IsAssigned() ? Power(*slot->AssignedSpirit) : 0; });
   return slots;
 }
 
-// The best beast on the floor takes the worst lane, unless it has a twin in a lane with which it would make a new kind.
+// The best beast on the floor takes the weakest lane if it is stronger, unless it has a twin in a lane with which it
+// would make a new kind.
 bool TendLanes(Hand& hand) {
   const std::vector<BeastSpirit*> beasts = FloorBeasts();
   const std::vector<UIBeastLaneSlot*> slots = OpenSlots();
   if (beasts.empty() || slots.empty() || !UserProperty::BeastEscQueue.empty()) return false;
-  BeastSpirit& best = *beasts[0];
+  BeastSpirit& best = **std::ranges::max_element(beasts, {}, [](const BeastSpirit* beast) { return Power(*beast); });
 
   const BeastSpirit* champion = slots.back()->AssignedSpirit;
   if (champion && Kind(*champion) == Kind(best) && CanMerge(best) && UserProperty::BeastSlots.Count() > 1) {
@@ -88,7 +91,7 @@ bool TendLanes(Hand& hand) {
       return true;
     }
   }
-  const bool isBetter = !slots[0]->IsAssigned() || best.ID() > slots[0]->AssignedSpirit->ID();
+  const bool isBetter = !slots[0]->IsAssigned() || Power(best) > Power(*slots[0]->AssignedSpirit);
   return isBetter && hand.Carry(best, Middle(*slots[0]));
 }
 
@@ -105,6 +108,28 @@ bool Summon(Hand& hand) {
 }
 
 }  // namespace
+
+FloorCensus CountFloor() {
+  FloorCensus census;
+  bool isAnyAllowed = false, isAnyHeldByGate = false;
+  const std::vector<BeastSpirit*> beasts = FloorBeasts();
+  for (const BeastSpirit* beast : beasts) {
+    const auto isPartner = [beast](const BeastSpirit* other) {
+      return other != beast && Kind(*other) == Kind(*beast) && !other->SelfData->IsLock;
+    };
+    if (beast->SelfData->IsLock || Kind(*beast) >= GameData::MaxUnionalbleBeast ||
+        std::ranges::none_of(beasts, isPartner))
+      continue;
+    if (!Ruler().IsStageUnionableBeastGrade(beast->ID())) {
+      isAnyHeldByGate = true;
+      continue;
+    }
+    isAnyAllowed = true;
+    census.IsShortOfMeat |= !Ruler().IsEnoughMeatUnion(*beast);
+  }
+  census.IsWaitingForGate = isAnyHeldByGate && !isAnyAllowed && !GameData::Instance().HasEmptyRoomLobby();
+  return census;
+}
 
 void FollowTutorial(Hand& hand) {
   constexpr int kMostLooks = 600;
@@ -129,7 +154,13 @@ void FollowTutorial(Hand& hand) {
 void TendFloor(Hand& hand) {
   if (!hand.Open(Tab::Lobby)) return;
   UseSelector(hand);
-  if (!MergeAPair(hand) && !TendLanes(hand)) Summon(hand);
+  using enum eLobbyStatus;
+  const auto& levels = UserProperty::LobbyFuncLevel;
+  if (hand.IsIdle && levels[AutoCreate].Value() > 0 && levels[AutoUnion].Value() > 0) {
+    TendLanes(hand);
+  } else if (!MergeAPair(hand) && !TendLanes(hand)) {
+    Summon(hand);
+  }
 }
 
 // Beasts below what the creator now makes will never find a partner.

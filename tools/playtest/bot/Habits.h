@@ -20,4 +20,11 @@ void CollectRewards(Hand& hand);
 
 void TendGear(Hand& hand);
 
+// What holds the floor back at this moment, for the progress report.
+struct FloorCensus {
+  bool IsShortOfMeat = false;     // a pair that the stage allows is waiting for meat
+  bool IsWaitingForGate = false;  // the floor is full, and its pairs wait for a higher stage
+};
+FloorCensus CountFloor();
+
 }  // namespace playtest

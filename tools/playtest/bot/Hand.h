@@ -26,6 +26,9 @@ class Hand {
  public:
   explicit Hand(Session& session) : session(session) {}
 
+  // Once both machines run, an idle player leaves summoning and merging to them.
+  bool IsIdle = false;
+
   // These give false, and do nothing, when a player could not do it now.
   bool Click(Button* button);
   bool Click(std::string_view path);
