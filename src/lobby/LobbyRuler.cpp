@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/text/Localize.h"
 #include "app/ui/UIService.h"
+#include "app/widgets/ReloadWhenShown.h"
 #include "app/widgets/UIUnlockEmphasis.h"
 #include "battle/GameHost.h"
 #include "data/GameData.h"
@@ -22,6 +23,7 @@
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UILane.h"
 #include "lobby/levels/UILevelBattle.h"
+#include "lobby/levels/UILevelBattleItem.h"
 #include "lobby/levels/UILevelBeast.h"
 #include "lobby/levels/UILevelCreate.h"
 #include "lobby/windows/UILevelAccountWindow.h"
@@ -32,6 +34,7 @@
 #include "menus/service/UIGameService.h"
 #include "menus/shop/UIShopADPart.h"
 #include "menus/shop/UIShopGamePart.h"
+#include "menus/shop/UIShopGamePartItem.h"
 #include "menus/shop/UIShopIAPPart.h"
 #include "platform/gameservice/GameService.h"
 
@@ -105,6 +108,21 @@ void LobbyRuler::Initialize() {
   ShopADPart->Initialize();
   GameService->Initialize();
   BattleSlot->Initialize();
+  WatchGoldPages();
+}
+
+// Late in the game gold lands many times a second, and reloading every list that shows a price in gold took a third
+// to a half of a step, though mostly no tab showed them.
+void LobbyRuler::WatchGoldPages() {
+  const SubScene_Lobby& lobby = LobbyBind();
+  const auto watch = [this](Node& page, Action reload) {
+    auto& watcher = page.Add<ReloadWhenShown>();
+    watcher.Reload = std::move(reload);
+    goldPages.emplace_back(&watcher);
+  };
+  watch(*lobby.LevelBeastTab->Owner().Parent(), [this] { LevelBeast->ReloadInfo(); });
+  watch(*lobby.LevelBattleItemCandy->Owner().Parent(), [this] { LevelBattle->ReloadInfo(); });
+  watch(lobby.ShopGameMeatGoldItem->Owner(), [this] { ShopGamePart->ReloadInfoGold(); });
 }
 
 void LobbyRuler::Subscribe() {
@@ -223,9 +241,7 @@ void LobbyRuler::RequestReloadBeastList() {
 }
 
 void LobbyRuler::RequestReloadGoldUI() {
-  LevelBeast->ReloadInfo();
-  LevelBattle->ReloadInfo();
-  ShopGamePart->ReloadInfoGold();
+  for (const Ref<ReloadWhenShown>& page : goldPages) page->Request();
 }
 
 void LobbyRuler::RequestReloadCandyUI() {

@@ -12,6 +12,7 @@
 namespace skarn {
 
 class BeastSpirit;
+class ReloadWhenShown;
 class SubScene_Lobby;
 class UIBookBeast;
 class UIBossLibrary;
@@ -127,6 +128,7 @@ class LobbyRuler {
 
  private:
   void Subscribe();
+  void WatchGoldPages();
   void OnUnion(int id);
   void ShowUnlockedLaneSlots();
   void SetBeastsTouchable(bool touchable);
@@ -139,6 +141,7 @@ class LobbyRuler {
   Broadcaster<SlotEjectInfo>::MIC onSlotEjectMic;
   Broadcaster<SlotSwapInfo>::MIC onSlotSwapMic;
   Subscriptions subscriptions;
+  std::vector<Ref<ReloadWhenShown>> goldPages;  // what shows prices in gold
   bool isBeastTouchable = true;
   std::vector<const void*> touchHolders;
 };

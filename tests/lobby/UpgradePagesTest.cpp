@@ -5,9 +5,12 @@
 #include "lobby/invention/UILevelInventItem.h"
 #include "lobby/levels/UILevelBattle.h"
 #include "lobby/levels/UILevelBattleItem.h"
+#include "lobby/levels/UILevelBeast.h"
+#include "lobby/levels/UILevelBeastItem.h"
 #include "lobby/levels/UILevelCreate.h"
 #include "lobby/levels/UILevelCreateItemCreatorUpgrade.h"
 #include "lobby/touch/HoldButtons.h"
+#include "menus/shop/UIShopGamePartItem.h"
 
 namespace skarn {
 namespace {
@@ -95,6 +98,30 @@ TEST_F(UpgradePagesTest, HoldingABattleRowRepeatsUntilItsLastLevel) {
     EXPECT_TRUE(row->MaxLevelMask->ActiveSelf());
     EXPECT_EQ(UserProperty::Candy.Value() < candy, IsPaidInCandy(type));
     EXPECT_EQ(row->HoldLevelUp->IsAccelType, IsPaidInCandy(type));
+  }
+}
+
+// Gold comes in while a page is out of sight as well as while it shows; either way its buttons follow the wallet.
+TEST_F(UpgradePagesTest, PricesInGoldAreCurrentWhenAPageOpensAndWhileItShows) {
+  Enter([] {
+    UserProperty::AccountLevel.SetValue(999);  // the last: spent gold opens no level-up window
+    UserProperty::Gold.SetValue(0);
+  });
+  const struct {
+    std::string Tab, SubTab;
+    Ref<Button> Buy;
+  } pages[] = {{"MainMenu/UpgradeTab", "UpgradeTabs/BeastsTab", Ruler().LevelBeast->ItemDic[kFirst]->LevelUp},
+               {"MainMenu/UpgradeTab", "UpgradeTabs/BattleTab", Row(eBattleItem::GoldPower).LevelUp},
+               {"MainMenu/ShopTab", "ShopTabs/GoodsTab", LobbyScene().ShopGameMeatGoldItem->BuyButton}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.SubTab);
+    Tap("MainMenu/LobbyTab");
+    UserProperty::Gold.SetValue(1e30);
+    Tap(page.Tab);
+    Tap(page.SubTab);
+    EXPECT_TRUE(page.Buy->Enabled());
+    UserProperty::Gold.SetValue(0);
+    EXPECT_FALSE(page.Buy->Enabled());
   }
 }
 

@@ -142,19 +142,20 @@ void AwaitState(Session& session, const Words& words, double patience) {
   }
 }
 
+bool IsInWorld() { return skarn::App::Instance().CurrentScene == skarn::eScene::World; }
+
 // Accepts the terms, dismisses what the loading of the save announces, and taps start.
 void Enter(Session& session, Words) {
   constexpr const char* kWayIn[] = {
       "AgreementKR/AcceptTerms", "AgreementKR/AcceptPrivacy", "AgreementKR/Agree", "AgreementEU/Agree", "Popup/Right",
       "Scene_Title/Start"};
-  const auto isInWorld = [] { return skarn::App::Instance().CurrentScene == skarn::eScene::World; };
-  for (const double end = session.Seconds() + kDefaultPatience; !isInWorld();) {
+  for (const double end = session.Seconds() + kDefaultPatience; !IsInWorld();) {
     if (session.Seconds() > end || Application::QuitRequested()) Fail("the world's curtain did not open");
     for (const char* name : kWayIn) {
-      const Node* widget = isInWorld() ? nullptr : FindTouchable(name);
+      const Node* widget = IsInWorld() ? nullptr : FindTouchable(name);
       if (widget) session.Player().Tap(*TouchPoint(*widget));
     }
-    session.WaitUntil(isInWorld, kSlowCheckInterval);
+    session.WaitUntil(IsInWorld, kSlowCheckInterval);
   }
 }
 
@@ -162,7 +163,9 @@ void ExpectQuit(Session&, Words) {
   if (!Application::QuitRequested()) Fail("the game is still running");
 }
 
+// A player who has just started the game taps their way in first.
 void Bot(Session& session, Words words) {
+  if (!IsInWorld()) Enter(session, {});
   PlayUntilCleared(session, RoundToInt(ToNumber(words[0])), ToNumber(words[1]),
                    words.size() > 2 ? ToNumber(words[2]) : 0, words.size() > 3 && words[3] == "idle");
 }

@@ -116,6 +116,10 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, std::span(batch.Indices).size_bytes(), batch.Indices.data());
     offset += std::span(batch.Indices).size_bytes();
   }
+  // Known before any page loads, so that making room for one never drops another that this frame draws.
+  for (const auto& batch : batcher.Batches()) {
+    if (batch.Source) textures[batch.Source].LastFrame = frame;
+  }
   offset = 0;
   for (const auto& batch : batcher.Batches()) {
     if (batch.Source) Bind(*batch.Source);
@@ -160,20 +164,41 @@ void GlDevice::Bind(const Texture& texture) {
   }
 }
 
+// With software GL a texture lives in the program's own memory, so the peak is the loaded pages, the new one and its
+// decoded picture: room is made before the new page takes its place, and the picture goes once it is handed over.
 void GlDevice::Load(const Texture& texture, Loaded& loaded) {
   const bool isBaked = !texture.File.empty();
-  const Bitmap baked = isBaked ? Bitmap::LoadPng(texture.File) : Bitmap();
-  const Bitmap& bitmap = isBaked ? baked : texture.Painted;
-  glGenTextures(1, &loaded.Name);
-  glBindTexture(GL_TEXTURE_2D, loaded.Name);
-  glTexStorage2D(GL_TEXTURE_2D, isBaked ? kSmallestMipmap + 1 : 1, GL_RGBA8, bitmap.Width, bitmap.Height);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+  {
+    const Bitmap baked = isBaked ? Bitmap::LoadPng(texture.File) : Bitmap();
+    const Bitmap& bitmap = isBaked ? baked : texture.Painted;
+    const std::size_t bytes = bitmap.Pixels.size() * sizeof(Pixel) * (isBaked ? 21 : 16) / 16;
+    MakeRoomFor(bytes);
+    glGenTextures(1, &loaded.Name);
+    glBindTexture(GL_TEXTURE_2D, loaded.Name);
+    glTexStorage2D(GL_TEXTURE_2D, isBaked ? kSmallestMipmap + 1 : 1, GL_RGBA8, bitmap.Width, bitmap.Height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.Pixels.data());
+    loaded.Bytes = bytes;
+  }
   if (isBaked) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  loaded.Bytes = bitmap.Pixels.size() * sizeof(Pixel) * (isBaked ? 21 : 16) / 16;
   textureBytes += loaded.Bytes;
+}
+
+void GlDevice::MakeRoomFor(std::size_t bytes) {
+  while (textureBytes + bytes > kTextureBudget) {
+    auto oldest = textures.end();
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+      const bool isIdle = entry->second.Name != 0 && entry->second.LastFrame < frame;
+      if (isIdle && (oldest == textures.end() || entry->second.LastFrame < oldest->second.LastFrame)) oldest = entry;
+    }
+    if (oldest == textures.end()) return;
+    glDeleteTextures(1, &oldest->second.Name);
+    textureBytes -= oldest->second.Bytes;
+    textures.erase(oldest);
+  }
 }
 
 void GlDevice::DropUnusedTextures() {

@@ -34,6 +34,7 @@ class GlDevice {
   void Bind(const Texture& texture);
   void Load(const Texture& texture, Loaded& loaded);
   void DropUnusedTextures();
+  void MakeRoomFor(std::size_t bytes);  // drops pages that the frame does not draw, the longest unused first
 
   unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   std::unordered_map<const Texture*, Loaded> textures;

@@ -4,6 +4,7 @@
 #include <SDL_locale.h>
 #include <SDL_messagebox.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <random>
@@ -132,7 +133,12 @@ void SayWhyNot(const std::string& title, const std::string& reason) {
 
 }  // namespace
 
+// With software GL every atlas page lives in the program's own memory. Blocks of this size or more go straight back
+// to the system when freed, so that a dropped page no longer leaves its place behind in the heap. bytes
+constexpr int kReturnedBlock = 1 << 20;
+
 int RunOnDesktop(const DesktopProgram& program) try {
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlock);
   const std::string dataFolder = DataFolderOf(program.FolderName);
   const FolderLock lock(dataFolder);
   if (lock.IsHeldByAnother()) throw std::runtime_error(program.Title + " is already running.");

@@ -57,7 +57,9 @@ bool IsShown(const Component& row) { return row.Owner().ActiveSelf(); }
 void AddBattleItems(std::vector<Offer>& offers, std::initializer_list<std::pair<eBattleItem, double>> weights) {
   for (const auto& [item, weight] : weights) {
     const UILevelBattleItem& row = *Ruler().LevelBattle->ItemDic[item];
-    if (!IsShown(row) || DB().IsBattleItemMaxLevel(item)) continue;
+    // The page shows the row once the account level opens it; out of sight, the row itself catches up only later.
+    const bool isOpen = UserProperty::AccountLevel.Value() >= DB().BattleFuncActiveDic[item];
+    if (!isOpen || DB().IsBattleItemMaxLevel(item)) continue;
     offers.push_back({"UpgradeTabs/BattleTab", row.LevelUp, DB().GetBattleItemLevelUpCost(item),
                       weight / (10 + UserProperty::BattleFuncLevel[item].Value())});
   }
