@@ -69,12 +69,14 @@ Routine App::operateSystem() {
 
   loadGameData();
   co_await WaitReal(0.1);
-  if (!isCorrectTable) UI->ClearBlackOutScreen();
+  const bool tablesFailed = !isCorrectTable;
+  if (tablesFailed) UI->ClearBlackOutScreen();
   co_await NextFrame();
   while (!isCorrectTable) {
-    pollBackKey();
+    pollBackKey();  // the data-check popup answers the back key before the game listens for it
     co_await NextFrame();
   }
+  if (tablesFailed) co_await NextFrame();
 
   co_await ProcessAgreements();
   co_await NextFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "app/Prelude.h"
@@ -22,6 +23,12 @@ E RandomEnum(int nMinValue, int nMaxValue) {
 template <class E>
 E RandomEnum() {
   return RandomEnum<E>(0, int(EnumValues<E>().size()));
+}
+
+// Members carry no description text of their own, so each is described by its name.
+template <class E>
+std::string_view GetDescription(E en) {
+  return EnumName(en);
 }
 
 }  // namespace EnumExtensions

@@ -48,6 +48,36 @@ TEST(TableReaders, RoundHalfToEvenAndKeepTheLanguageOrder) {
     EXPECT_THROW(ReadTable(eTable::Mutant, text, tables), MalformedTable);
 }
 
+// A row of these tables is one level of every quest or invention, in the order of their ids.
+TEST(TableReaders, SpreadEachLevelOverEveryQuestAndInvention) {
+  GameTables tables;
+  ReadTable(eTable::Quest, "header only\n", tables);
+  ASSERT_EQ(tables.QuestDic.Count(), 12);
+  for (const auto& [quest, levels] : tables.QuestDic) EXPECT_TRUE(levels.Value.Empty());
+
+  tables = {};
+  std::string quests = "h\n3";
+  for (int column = 1; column <= 24; ++column) quests += ";" + std::to_string(column);
+  ReadTable(eTable::Quest, quests, tables);
+  for (const auto& [quest, goal] : {std::pair{eQuest::NewBeast, 1}, {eQuest::Stage, 5}, {eQuest::BeastSpace, 23}}) {
+    EXPECT_EQ(tables.QuestDic[quest].Value[3].Factor, goal);
+    EXPECT_EQ(tables.QuestDic[quest].Value[3].Reward, goal + 1);
+  }
+
+  std::string inventions = "h";
+  for (int level = 0; level <= 30; ++level) {
+    inventions += "\n" + std::to_string(level);
+    for (int column = 1; column <= 20; ++column) inventions += ";" + std::to_string(column * 100 + level);
+  }
+  ReadTable(eTable::Invention, inventions, tables);
+  EXPECT_EQ(tables.InventAllMaxLevel, 600);
+  ASSERT_EQ(tables.InventionDic.Count(), 20);
+  for (const auto& [invention, levels] : tables.InventionDic) EXPECT_EQ(levels.Value.Count(), 31);
+  EXPECT_EQ(tables.InventionDic[eInvent::AddAtk].Value[0].Factor, 100);
+  EXPECT_EQ(tables.InventionDic[eInvent::ReduceCookTIme].Value[30].Factor, 1730);
+  EXPECT_EQ(tables.InventionDic[eInvent::ReduceBeastLevelUpCost].Value[12].Factor, 2012);
+}
+
 class TableFiles : public DataTest {
  protected:
   // Whether a copy of the shipped tables loads once `damage` has been done to it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/DataTest.h"
 #include "data/cipher/Base64.h"
 #include "data/cipher/Encrypt.h"
@@ -27,6 +29,17 @@ TEST(MaskedValue, ReadsBackItsExtremesUnderEveryAddend) {
   ExpectReadsBack(INT64_MAX, maxLongVal);
   ExpectReadsBack(INT64_MIN, INT64_MIN);
   ExpectReadsBack(2.6, 3.0);
+  ExpectReadsBack(0.4, 0.0);
+  ExpectReadsBack<std::int64_t>(-5, -5);
+
+  // A half lands on the neighbour that makes it even with the addend, and the addends differ in parity.
+  DoubleEnc half;
+  std::set<double> reads;
+  for (int slot = 0; slot < 10; ++slot) {
+    half.SetValue(2.5);
+    reads.insert(half.Value());
+  }
+  EXPECT_EQ(reads, (std::set{2.0, 3.0}));
 }
 
 TEST(Wallet, SaysEverySignedChangeAndRefusesInSilence) {
@@ -39,7 +52,10 @@ TEST(Wallet, SaysEverySignedChangeAndRefusesInSilence) {
   EXPECT_FALSE(wallet.TakeOut(-1));
   EXPECT_FALSE(wallet.TakeOut(41));
   EXPECT_TRUE(wallet.TakeOut(30));
-  EXPECT_EQ(changes, (std::vector<std::int64_t>{100, -60, 0, -30}));
+  EXPECT_TRUE(wallet.TakeOut(0));
+  EXPECT_TRUE(wallet.TakeOut(10));
+  EXPECT_EQ(wallet.Value(), 0);
+  EXPECT_EQ(changes, (std::vector<std::int64_t>{100, -60, 0, -30, 0, -10}));
   wallet.Add(INT64_MAX);
   EXPECT_EQ(wallet.Value(), maxLongVal);
 }

@@ -63,6 +63,7 @@ void PlayUntilCleared(Session& session, int stage, double hours, double reportMi
     for (std::size_t i = 0; i < due.size(); ++i) {
       if (played < due[i]) continue;
       hand.ClearScreen();
+      CancelStrayMutation(hand);
       kHabits[i].Act(hand);
       due[i] = played + kHabits[i].Period;
     }

@@ -184,6 +184,16 @@ void MutateBestBeast(Hand& hand) {
   }
 }
 
+// A beast that slips off the finger onto the mutant machine opens its window and holds every other beast; a player
+// would cancel it.
+void CancelStrayMutation(Hand& hand) {
+  const UIMutantMachine& machine = *LobbyScene().MutantMachine;
+  for (int look = 0; look < 10 && machine.Window->Owner().IsActive(); ++look) {
+    hand.Wait(1);
+    hand.Click(machine.Window->CancelButton);
+  }
+}
+
 void HelpInBattle(Hand& hand) {
   const BattleSupplyBox& box = GameHost::BattelSupplyBoxGenerator().SupplyBox();
   const Camera& camera = *App::Instance().BattleCamera;

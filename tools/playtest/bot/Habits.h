@@ -10,6 +10,7 @@ void FollowTutorial(Hand& hand);  // to its end
 void TendFloor(Hand& hand);  // summons, merges, and keeps the best beasts in the lanes
 void ClearOutFloor(Hand& hand);
 void MutateBestBeast(Hand& hand);
+void CancelStrayMutation(Hand& hand);
 void HelpInBattle(Hand& hand);
 
 void SpendGold(Hand& hand);
