@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
@@ -117,6 +118,19 @@ TEST_F(LevelsTest, QueuedAccountLevelsShowInTurnPayOnceAndOpenTheirTabs) {
   EXPECT_EQ(app().BackKeyExecute.Count(), 0);
   EXPECT_TRUE(IsVisible("ShopTab") && IsVisible("RewardsTab"));
   EXPECT_FALSE(IsVisible("GearTab"));
+}
+
+// A round level pays a thousand candy and more; the window groups its digits as the purse does.
+TEST_F(LevelsTest, ALevelUpGroupsTheDigitsOfItsReward) {
+  constexpr int kRoundLevel = 100;
+  Enter([] { UserProperty::AccountLevel.SetValue(kRoundLevel); });
+  Ruler().EnqueueAccountLevelUp(kRoundLevel);
+  Run(1);
+  const UILevelAccountWindow& window = *LobbyScene().AccountLevelUp;
+  const AccountDB& reward = db().AccountDic[kRoundLevel];
+  ASSERT_GE(reward.CandyReward, 1000);
+  EXPECT_EQ(window.Candy->Text, Format("{0:#,##0}", reward.CandyReward));
+  EXPECT_EQ(window.Meat->Text, Format("{0:#,##0}", reward.MeatReward));
 }
 
 TEST_F(LevelsTest, HoldingACollectButtonTakesEveryReadyRewardAndNoMore) {

@@ -70,9 +70,9 @@ void UILevelAccountWindow::ShowWindow(int lv, int candy, int meat, Action afterF
   currentUILv = lv;
   Level->Text = std::to_string(lv);
   CandyObj->SetActive(candy > 0);
-  Candy->Text = std::to_string(candy);
+  Candy->Text = Format("{0:#,##0}", candy);
   MeatObj->SetActive(meat > 0);
-  Meat->Text = std::to_string(meat);
+  Meat->Text = Format("{0:#,##0}", meat);
   ListNewFunctions();
   Open("Lobby_AccountLevelUp");
   FadeIn(std::move(afterFadeIn));
