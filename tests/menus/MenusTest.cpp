@@ -1,6 +1,5 @@
 #include "app/ui/UIBlocker.h"
 #include "data/cloud/CloudService.h"
-#include "engine/core/Format.h"
 #include "engine/system/Application.h"
 #include "lobby/WorkshopTest.h"
 #include "platform/cloud/UIOptionUserID.h"
@@ -53,23 +52,6 @@ TEST_F(MenusTest, AQuestPaysStepByStepAndThenEnds) {
   EXPECT_FALSE(playtest::FindActive("Quest_Stage/Done").empty());
   UserProperty::SaveData(true);
   EnterWorld();
-}
-
-// Late quests count in thousands; their numbers group digits as the purse above them does.
-TEST_F(MenusTest, AQuestGroupsTheDigitsOfItsNumbers) {
-  const QuestValueDB* step = nullptr;
-  Enter([&] {
-    step = &db().QuestDic[eQuest::Stage].Value[98];
-    UserProperty::MaxClearStage.SetValue(1234);
-    UserProperty::QuestLevel[eQuest::Stage].SetValue(98);
-  });
-  Tap("RewardsTab");
-  finger.ScrollTo(*playtest::FindActive("Quest_Stage").at(0));
-  ASSERT_GE(step->Factor, 1000);
-  EXPECT_EQ(playtest::TextOf(*playtest::FindActive("Quest_Stage/Progress/Proceed").at(0)),
-            Format("1,234 / {0:#,##0}", step->Factor));
-  EXPECT_EQ(playtest::TextOf(*playtest::FindActive("Quest_Stage/Collect/Price").at(0)),
-            Format("{0:#,##0}", step->Reward));
 }
 
 TEST_F(MenusTest, PairAndBossRewardsArePaidOnce) {

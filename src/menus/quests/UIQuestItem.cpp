@@ -127,7 +127,7 @@ void UIQuestItem::ReloadInfo() {
   }
 
   NoQuestMask->SetActive(false);
-  Reward->Text = Format("{0:#,##0}", step.Reward);
+  Reward->Text = std::to_string(step.Reward);
   const int value = GetQuestValue(Type);
   showProgress(value);
   if (value < cachedGoal) {
@@ -147,7 +147,7 @@ void UIQuestItem::showProgress(int value) {
     ProceedText->Text = Format("{0:##0.0} % / {1:#0.0} %", done * 0.1f, goal * 0.1f);
   } else {
     Name->SetValue(cachedGoal);
-    ProceedText->Text = Format("{0:#,##0} / {1:#,##0}", value, cachedGoal);
+    ProceedText->Text = Format("{0} / {1}", value, cachedGoal);
   }
 }
 
