@@ -120,7 +120,7 @@ TEST_F(LevelsTest, QueuedAccountLevelsShowInTurnPayOnceAndOpenTheirTabs) {
   EXPECT_FALSE(IsVisible("GearTab"));
 }
 
-// A round level pays a thousand candy and more; the window groups its digits as the purse does.
+// A round level pays a thousand candy and more; the level-up window groups its digits as the purse does.
 TEST_F(LevelsTest, ALevelUpGroupsTheDigitsOfItsReward) {
   constexpr int kRoundLevel = 100;
   Enter([] { UserProperty::AccountLevel.SetValue(kRoundLevel); });

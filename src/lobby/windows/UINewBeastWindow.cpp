@@ -30,7 +30,7 @@ void UINewBeastWindow::ShowWindow(int id, int candy, Action afterFadeIn) {
   Icon->Picture = App::Instance().BeastElements->GetLobbyBeastIconSprite(id);
   Grade->Color = GameData::Instance().GetBeastGradeColor(id);
   BeastName->ChangeStringID(id);
-  Candy->Text = Format("{0:#,##0}", candy);
+  Candy->Text = std::to_string(candy);
   ShowStats(id);
   showMutantMachine = IsMutantID(id) && UserProperty::GetQuestKnownMutantCount() == 1;
   Open("Lobby_NewBeast");
