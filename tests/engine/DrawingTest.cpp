@@ -160,6 +160,58 @@ TEST_F(DrawingTest, TextShrinksToFitAndSaysWhenItCannot) {
   }
 }
 
+// A centred text takes as many lines as at full width, but evens them out; a left-aligned one fills each line.
+TEST_F(DrawingTest, CentredTextBalancesItsLines) {
+  const std::string kText =
+      "Your time attack for stages 1601 to 1800 is under way.\nJumping to another stage will cancel it.";
+  const TextStyle centred{.FontSize = 14, .Wrap = true, .BestFit = false};
+  TextStyle left = centred;
+  left.Align = TextAlign::Left;
+  TextLayout full, balanced;
+  for (const float width : {260.0f, 274.0f, 300.0f}) {
+    full.Set(kText, left, {width, 0});
+    balanced.Set(kText, centred, {width, 0});
+    EXPECT_EQ(balanced.LineCount(), full.LineCount()) << width;
+    EXPECT_LE(balanced.Size().x, full.Size().x) << width;
+    EXPECT_FALSE(balanced.Overflows()) << width;
+  }
+  // 274 is the time-attack popup's, where "it." stood alone.
+  full.Set(kText, left, {274, 0});
+  balanced.Set(kText, centred, {274, 0});
+  ASSERT_EQ(full.LineCount(), 4);
+  EXPECT_EQ(full.LineStart(3), int(kText.find("it.")));
+  EXPECT_LT(balanced.LineStart(3), int(kText.find("cancel")));
+  EXPECT_LT(balanced.Size().x, full.Size().x * 0.9f);
+
+  // One line, or a box with no width, stays as it is.
+  balanced.Set("Jump stages?", centred, {274, 0});
+  EXPECT_EQ(balanced.LineCount(), 1);
+  balanced.Set("Jump\nstages?", centred, {0, 0});
+  EXPECT_EQ(balanced.LineCount(), 2);
+}
+
+// Balancing breaks only where the language allows, like the full width does.
+TEST_F(DrawingTest, BalancedLinesKeepEveryScriptsBreaks) {
+  const std::pair<const char*, const char*> kSamples[] = {
+      {"ja", "時間アタックが進行中です。ほかのステージへ移動すると中止されます。"},
+      {"zh-CN", "第1601至1800关的计时挑战正在进行。跳到其他关卡会取消挑战。"},
+      {"th", "การจับเวลาสำหรับด่าน 1601 ถึง 1800 กำลังดำเนินอยู่ การข้ามไปด่านอื่นจะยกเลิกการจับเวลา"},
+      {"ko", "1601~1800 스테이지 타임 어택이 진행 중입니다. 다른 스테이지로 이동하면 취소됩니다."}};
+  const TextStyle centred{.FontSize = 14, .Wrap = true, .BestFit = false};
+  TextStyle left = centred;
+  left.Align = TextAlign::Left;
+  TextLayout full, balanced;
+  for (const auto& [language, text] : kSamples) {
+    Fonts::SetLanguage(language);
+    full.Set(text, left, {200, 0});
+    balanced.Set(text, centred, {200, 0});
+    EXPECT_GT(full.LineCount(), 1) << language;
+    EXPECT_EQ(balanced.LineCount(), full.LineCount()) << language;
+    EXPECT_FALSE(balanced.Overflows()) << language;
+    EXPECT_LE(balanced.Size().x, full.Size().x) << language;
+  }
+}
+
 TEST_F(DrawingTest, EveryScriptHasGlyphsAndBreaksItsLines) {
   const std::pair<const char*, const char*> kSamples[] = {
       {"vi", "Hợp nhất quái thú để mạnh hơn"}, {"ru", "Объедини двух зверей"},

@@ -14,6 +14,9 @@ namespace {
 constexpr float kLineHeight = 1.2f, kBaseline = 0.96f;
 constexpr float kFitTolerance = 1.002f;
 constexpr int kFittingRounds = 6;
+// Balancing narrows a text to somewhere between half its widest line and that line, to 1/128 of it.
+constexpr float kNarrowestBalance = 0.5f;
+constexpr int kBalancingRounds = 7;
 
 // "RRGGBB" or "RRGGBBAA".
 std::optional<Rgba> ParseColor(std::string_view digits) {
@@ -28,6 +31,12 @@ std::optional<Rgba> ParseColor(std::string_view digits) {
 Vec2 AnchorOf(TextAlign align) { return Vec2(int(align) % 3, 2 - int(align) / 3) * 0.5f; }
 
 int Steps(float pixels) { return RoundToInt(pixels * GlyphAtlas::kStepsPerPixel); }
+
+float WidestOf(const ShapedText& shaped) {
+  float widest = 0;
+  for (const ShapedText::Line& line : shaped.Lines) widest = std::max(widest, line.Width);
+  return widest;
+}
 
 }  // namespace
 
@@ -47,6 +56,7 @@ void TextLayout::Set(const std::string& newText, const TextStyle& newStyle, Vec2
   ReadMarkup();
   ShapeAt(style.FontSize);
   if (style.BestFit && style.MinSize < style.FontSize && Overflows()) Shrink();
+  Balance();
 }
 
 void TextLayout::ReadMarkup() {
@@ -75,8 +85,7 @@ void TextLayout::ReadMarkup() {
 void TextLayout::ShapeAt(float size) {
   fontSize = size;
   shaped = plain.empty() ? ShapedText() : Fonts::Shape(plain, style, style.Wrap ? box.x * kFitTolerance / size : 0);
-  widestLine = 0;
-  for (const ShapedText::Line& line : shaped.Lines) widestLine = std::max(widestLine, line.Width);
+  widestLine = WidestOf(shaped);
 }
 
 void TextLayout::Shrink() {
@@ -93,6 +102,27 @@ void TextLayout::Shrink() {
   if (fontSize != fitting) ShapeAt(fitting);
 }
 
+// A centred text that wraps is set as narrow as it can be on as many lines, so that the lines come out about even
+// and no word stands alone on the last one. Only the legal breaks of the language are used, as at full width.
+void TextLayout::Balance() {
+  if (!style.Wrap || !(box.x > 0) || LineCount() < 2 || AnchorOf(style.Align).x != 0.5f || shaped.BreaksWord) return;
+  const int lines = LineCount();
+  float fits = widestLine, tooNarrow = widestLine * kNarrowestBalance;
+  ShapedText best = shaped;
+  for (int round = 0; round < kBalancingRounds; ++round) {
+    const float width = (fits + tooNarrow) / 2;
+    ShapedText tried = Fonts::Shape(plain, style, width);
+    if (int(tried.Lines.size()) != lines || tried.BreaksWord) {
+      tooNarrow = width;
+      continue;
+    }
+    fits = width;
+    best = std::move(tried);
+  }
+  shaped = std::move(best);
+  widestLine = WidestOf(shaped);
+}
+
 Vec2 TextLayout::Size() const {
   const float lines = shaped.Lines.empty() ? 0 : 1 + float(LineCount() - 1) * style.LineSpacing;
   return Vec2(widestLine, lines * kLineHeight) * fontSize;
@@ -100,6 +130,11 @@ Vec2 TextLayout::Size() const {
 
 // The air above the first line and below the last may stick out of the box.
 float TextLayout::InkHeight() const { return Size().y - (kLineHeight - 1) * fontSize; }
+
+int TextLayout::LineStart(int line) const {
+  const auto& glyphs = shaped.Lines.at(line).Glyphs;
+  return glyphs.empty() ? -1 : glyphs.front().Byte;
+}
 
 bool TextLayout::Overflows() const {
   const Vec2 room = box * kFitTolerance * kFitTolerance;

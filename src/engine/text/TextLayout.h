@@ -16,12 +16,14 @@ struct Look;
 class TextLayout {
  public:
   // Does the work only when something differs from the last call. A side of the box that is 0 sets no limit.
+  // A centred text that wraps onto several lines is balanced: its lines come out about even.
   void Set(const std::string& text, const TextStyle& style, Vec2 box);
 
   Vec2 Size() const;
   float FontSize() const { return fontSize; }  // after best fit
   int LineCount() const { return int(shaped.Lines.size()); }
-  bool Overflows() const;  // it leaves its box, or had to break inside a word
+  int LineStart(int line) const;  // the byte of the plain text where it starts; -1 for an empty line
+  bool Overflows() const;         // it leaves its box, or had to break inside a word
   int MissingGlyphs() const { return shaped.MissingGlyphs; }
 
   Rect BoundsIn(const Rect& box) const;
@@ -37,6 +39,7 @@ class TextLayout {
   void ReadMarkup();
   void ShapeAt(float size);
   void Shrink();
+  void Balance();
   float InkHeight() const;
   Rgba ColorAt(int byte, Rgba plainColor) const;
   Pen ChoosePen(const Affine& toPixels, bool isStill);
