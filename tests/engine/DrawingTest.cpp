@@ -160,28 +160,41 @@ TEST_F(DrawingTest, TextShrinksToFitAndSaysWhenItCannot) {
   }
 }
 
-// A centred text takes as many lines as at full width, but evens them out; a left-aligned one fills each line.
-TEST_F(DrawingTest, CentredTextBalancesItsLines) {
+// A wrapped text takes as many lines as at full width, but evens them out, whatever its alignment.
+TEST_F(DrawingTest, WrappedTextBalancesItsLines) {
   const std::string kText =
       "Your time attack for stages 1601 to 1800 is under way.\nJumping to another stage will cancel it.";
-  const TextStyle centred{.FontSize = 14, .Wrap = true, .BestFit = false};
-  TextStyle left = centred;
+  const TextStyle unbalanced{.FontSize = 14, .Wrap = true, .Balance = false, .BestFit = false};
+  TextStyle centred = unbalanced, left = unbalanced;
+  centred.Balance = left.Balance = true;
   left.Align = TextAlign::Left;
   TextLayout full, balanced;
   for (const float width : {260.0f, 274.0f, 300.0f}) {
-    full.Set(kText, left, {width, 0});
+    full.Set(kText, unbalanced, {width, 0});
     balanced.Set(kText, centred, {width, 0});
     EXPECT_EQ(balanced.LineCount(), full.LineCount()) << width;
     EXPECT_LE(balanced.Size().x, full.Size().x) << width;
     EXPECT_FALSE(balanced.Overflows()) << width;
   }
   // 274 is the time-attack popup's, where "it." stood alone.
-  full.Set(kText, left, {274, 0});
-  balanced.Set(kText, centred, {274, 0});
+  full.Set(kText, unbalanced, {274, 0});
   ASSERT_EQ(full.LineCount(), 4);
   EXPECT_EQ(full.LineStart(3), int(kText.find("it.")));
-  EXPECT_LT(balanced.LineStart(3), int(kText.find("cancel")));
-  EXPECT_LT(balanced.Size().x, full.Size().x * 0.9f);
+  for (const TextStyle& style : {centred, left}) {
+    balanced.Set(kText, style, {274, 0});
+    EXPECT_LT(balanced.LineStart(3), int(kText.find("cancel"))) << int(style.Align);
+    EXPECT_LT(balanced.Size().x, full.Size().x * 0.9f) << int(style.Align);
+  }
+
+  // Each paragraph is balanced for itself: a full first line leaves the second paragraph room to even out.
+  const std::string kTwo = "Your time attack for stages 1601 to\nJumping to another stage will cancel it.";
+  full.Set(kTwo, unbalanced, {274, 0});
+  balanced.Set(kTwo, centred, {274, 0});
+  ASSERT_EQ(full.LineCount(), 3);
+  EXPECT_EQ(full.LineStart(2), int(kTwo.find("it.")));
+  EXPECT_EQ(balanced.LineCount(), 3);
+  EXPECT_EQ(balanced.LineStart(1), int(kTwo.find("Jumping")));
+  EXPECT_LT(balanced.LineStart(2), int(kTwo.find("cancel")));
 
   // One line, or a box with no width, stays as it is.
   balanced.Set("Jump stages?", centred, {274, 0});
@@ -197,14 +210,14 @@ TEST_F(DrawingTest, BalancedLinesKeepEveryScriptsBreaks) {
       {"zh-CN", "第1601至1800关的计时挑战正在进行。跳到其他关卡会取消挑战。"},
       {"th", "การจับเวลาสำหรับด่าน 1601 ถึง 1800 กำลังดำเนินอยู่ การข้ามไปด่านอื่นจะยกเลิกการจับเวลา"},
       {"ko", "1601~1800 스테이지 타임 어택이 진행 중입니다. 다른 스테이지로 이동하면 취소됩니다."}};
-  const TextStyle centred{.FontSize = 14, .Wrap = true, .BestFit = false};
-  TextStyle left = centred;
-  left.Align = TextAlign::Left;
+  const TextStyle unbalanced{.FontSize = 14, .Wrap = true, .Balance = false, .BestFit = false};
+  TextStyle balancing = unbalanced;
+  balancing.Balance = true;
   TextLayout full, balanced;
   for (const auto& [language, text] : kSamples) {
     Fonts::SetLanguage(language);
-    full.Set(text, left, {200, 0});
-    balanced.Set(text, centred, {200, 0});
+    full.Set(text, unbalanced, {200, 0});
+    balanced.Set(text, balancing, {200, 0});
     EXPECT_GT(full.LineCount(), 1) << language;
     EXPECT_EQ(balanced.LineCount(), full.LineCount()) << language;
     EXPECT_FALSE(balanced.Overflows()) << language;

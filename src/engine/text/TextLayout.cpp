@@ -102,25 +102,44 @@ void TextLayout::Shrink() {
   if (fontSize != fitting) ShapeAt(fitting);
 }
 
-// A centred text that wraps is set as narrow as it can be on as many lines, so that the lines come out about even
-// and no word stands alone on the last one. Only the legal breaks of the language are used, as at full width.
+// A paragraph that wraps is set as narrow as it can be on as many lines, so that its lines come out about even and no
+// word stands alone on the last one. Only the legal breaks of the language are used, as at full width.
 void TextLayout::Balance() {
-  if (!style.Wrap || !(box.x > 0) || LineCount() < 2 || AnchorOf(style.Align).x != 0.5f || shaped.BreaksWord) return;
-  const int lines = LineCount();
-  float fits = widestLine, tooNarrow = widestLine * kNarrowestBalance;
-  ShapedText best = shaped;
+  const auto paragraphs = std::ranges::count(plain, '\n') + 1;
+  if (!style.Wrap || !style.Balance || !(box.x > 0) || LineCount() <= paragraphs || shaped.BreaksWord) return;
+  const float fullWidth = box.x * kFitTolerance / fontSize;
+  ShapedText joined;
+  joined.MissingGlyphs = shaped.MissingGlyphs;
+  for (std::size_t start = 0; start <= plain.size();) {
+    const std::size_t end = std::min(plain.find('\n', start), plain.size());
+    ShapedText paragraph = BalancedParagraph(plain.substr(start, end - start), fullWidth);
+    for (ShapedText::Line& line : paragraph.Lines) {
+      for (ShapedText::Glyph& glyph : line.Glyphs) glyph.Byte += int(start);
+      joined.Lines.push_back(std::move(line));
+    }
+    start = end + 1;
+  }
+  shaped = std::move(joined);
+  widestLine = WidestOf(shaped);
+}
+
+ShapedText TextLayout::BalancedParagraph(const std::string& paragraph, float fullWidth) const {
+  if (paragraph.empty()) return {{ShapedText::Line{}}};
+  ShapedText best = Fonts::Shape(paragraph, style, fullWidth);
+  const std::size_t lines = best.Lines.size();
+  if (lines < 2) return best;
+  float fits = WidestOf(best), tooNarrow = fits * kNarrowestBalance;
   for (int round = 0; round < kBalancingRounds; ++round) {
     const float width = (fits + tooNarrow) / 2;
-    ShapedText tried = Fonts::Shape(plain, style, width);
-    if (int(tried.Lines.size()) != lines || tried.BreaksWord) {
+    ShapedText tried = Fonts::Shape(paragraph, style, width);
+    if (tried.Lines.size() != lines || tried.BreaksWord) {
       tooNarrow = width;
       continue;
     }
     fits = width;
     best = std::move(tried);
   }
-  shaped = std::move(best);
-  widestLine = WidestOf(shaped);
+  return best;
 }
 
 Vec2 TextLayout::Size() const {

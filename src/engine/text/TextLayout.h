@@ -16,7 +16,7 @@ struct Look;
 class TextLayout {
  public:
   // Does the work only when something differs from the last call. A side of the box that is 0 sets no limit.
-  // A centred text that wraps onto several lines is balanced: its lines come out about even.
+  // A paragraph that wraps onto several lines is balanced (TextStyle::Balance): its lines come out about even.
   void Set(const std::string& text, const TextStyle& style, Vec2 box);
 
   Vec2 Size() const;
@@ -40,6 +40,7 @@ class TextLayout {
   void ShapeAt(float size);
   void Shrink();
   void Balance();
+  ShapedText BalancedParagraph(const std::string& paragraph, float fullWidth) const;
   float InkHeight() const;
   Rgba ColorAt(int byte, Rgba plainColor) const;
   Pen ChoosePen(const Affine& toPixels, bool isStill);

@@ -5,7 +5,7 @@
 namespace engine {
 
 void TextStyle::Declare(Fields& fields) {
-  FIELDS(Font, Style, FontSize, Align, Wrap, BestFit, MinSize, LineSpacing, Outline, OutlineColor);
+  FIELDS(Font, Style, FontSize, Align, Wrap, Balance, BestFit, MinSize, LineSpacing, Outline, OutlineColor);
 }
 
 }  // namespace engine

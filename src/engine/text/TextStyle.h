@@ -18,6 +18,7 @@ struct TextStyle {
   float FontSize = 14;
   TextAlign Align = TextAlign::Center;
   bool Wrap = false;
+  bool Balance = true;  // a text that wraps takes as many lines as at full width, but evens them out
   bool BestFit = true;  // shrinks from FontSize, down to MinSize, until the text fits its box
   float MinSize = 6;
   float LineSpacing = 1;
