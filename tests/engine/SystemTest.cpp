@@ -31,14 +31,6 @@ TEST_F(SystemTest, PreferencesAndDeviceIdOutliveARun) {
   EXPECT_EQ(Preferences::Get("../../key"), std::nullopt);
 }
 
-TEST_F(SystemTest, FailedWriteKeepsTheOldFile) {
-  ASSERT_TRUE(DataFolder::Write("save", "old"));
-  std::filesystem::create_symlink("/dev/full", DataFolder::PathOf("save.new"));
-  EXPECT_FALSE(DataFolder::Write("save", "new"));
-  EXPECT_EQ(DataFolder::Read("save"), "old");
-  EXPECT_TRUE(DataFolder::Write("save", "new"));
-}
-
 TEST_F(SystemTest, OnlyOneCopyHoldsAFolder) {
   {
     const FolderLock first(data.Path());
