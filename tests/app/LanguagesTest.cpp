@@ -5,6 +5,7 @@
 #include "app/resources/UIElements.h"
 #include "app/text/UIStringController.h"
 #include "data/device/PhoneInfo.h"
+#include "data/save/SaveStore.h"
 #include "engine/core/Format.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"
@@ -27,6 +28,8 @@ constexpr float kLegibleSize = 7.5f;  // on a screen 360 wide
 // Messages that play brings up only now and then.
 constexpr int kToasts[] = {1000001,  1000002,  1901130,  1901910,  50300076, 50609112, 51300010, 80000020,
                            80000021, 80000030, 89000001, 91000020, 91000022, 99003000, 99003010, 99999998};
+// On loading a damaged save, and on a failed save by its cause.
+constexpr int kSaveNotices[] = {71000002, 71000003, 71000004, 71000005, 71000006, 71000007};
 struct PopupTexts {
   int Title, Content, Button;
 };
@@ -124,6 +127,12 @@ class LanguagesTest : public WorkshopTest {
     for (const int id : kToasts) {
       app().UI->ShowSplash(filled(id));
       Look(0.1f);
+    }
+    for (const int text : kSaveNotices) {
+      ShowSaveNotice(text, [] {});
+      Look();
+      Tap("Popup/Right");
+      Run(0.5f);
     }
     for (const PopupTexts& popup : kPopups) {
       app().UI->ShowPopupWindow({.Title = filled(popup.Title),

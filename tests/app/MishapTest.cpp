@@ -1,5 +1,6 @@
 // What a player's device can do to the game. tools/soak repeats these tests with ever new damage.
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "data/UserProperty.h"
@@ -12,6 +13,7 @@
 #include "playtest/Sight.h"
 #include "support/Damage.h"
 #include "support/GameTest.h"
+#include "support/Obstacles.h"
 #include "support/SmallDisk.h"
 
 namespace skarn {
@@ -85,6 +87,31 @@ TEST_F(Mishap, AWildClockCostsNothingAndPaysNoMoreThanALongAbsence) {
   EXPECT_GT(afterAMonth, 2 * saved);
   EXPECT_NEAR(goldAfter(365 * 300) / afterAMonth, 1, 0.1);
   EXPECT_NEAR(goldAfter(-365 * 20) / saved, 1.2, 0.2);
+}
+
+// Another user of the machine may plant these where the game writes, to have it overwrite a file of theirs choosing.
+TEST_F(Mishap, PlantedLinksAndPipesAreNeitherFollowedNorWaitedOn) {
+  using engine::Obstacle;
+  ASSERT_TRUE(UserProperty::StorePlainSave(MiddleSave()));
+  const engine::OutsideFile outside(data.Path() + "-outside");
+  const std::string save = std::string("preferences/") + UserProperty::SAVE_KEY;
+  const std::string written[] = {PhoneInfo::GetSavePath("Config"), PhoneInfo::GetSavePath("Language"), "device-id",
+                                 save + ".txt", save + "_good.txt"};
+  for (const std::string& name : written) {
+    engine::Put(Obstacle::Pipe, DataFolder::PathOf(name + ".new"), outside);
+    if (!name.starts_with(save)) engine::Put(Obstacle::LinkOut, DataFolder::PathOf(name), outside);
+  }
+  StartAndPlay();
+  PhoneInfo::SetCurrentConfigData();
+  EXPECT_FALSE(PhoneInfo::UID().empty());
+  EXPECT_TRUE(UserProperty::SaveData(true));
+  for (const std::string& name : written) {
+    EXPECT_EQ(std::filesystem::symlink_status(DataFolder::PathOf(name)).type(), std::filesystem::file_type::regular)
+        << name;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(DataFolder::PathOf(name + ".new")))) << name;
+  }
+  EXPECT_TRUE(outside.IsUntouched());
+  EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(Mishap, AFullDiskLosesNothingAndTheGameSavesOnceThereIsRoom) {

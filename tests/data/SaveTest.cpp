@@ -16,11 +16,20 @@
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Storage.h"
+#include "support/Obstacles.h"
+#include "support/SmallDisk.h"
 
 namespace skarn {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using engine::kObstacles;
+using engine::Obstacle;
+using engine::OutsideFile;
+using engine::SmallDisk;
+
+// The notice of a failed save, by its cause.
+constexpr int kNoRoomText = 71000004, kNoPermissionText = 71000005, kInTheWayText = 71000006, kDiskErrorText = 71000007;
 
 class Save : public DataTest {
  protected:
@@ -231,6 +240,7 @@ TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {
   EXPECT_FALSE(Player::SaveData(true));
   EXPECT_FALSE(Player::SaveData(true));
   EXPECT_EQ(link.Notices.size(), 1u);
+  EXPECT_EQ(link.Notices.at(0).Content, PlayerText(kInTheWayText)) << "a file stands where the folder belongs";
   std::filesystem::remove(data.Path());
   std::filesystem::rename(away, data.Path());
 
@@ -238,6 +248,75 @@ TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {
   EXPECT_TRUE(Player::SaveData(true));
   Start();
   EXPECT_EQ(Player::Meat.Value(), 777);
+}
+
+TEST_F(Save, TheFailedSaveNoticeSaysWhatHappened) {
+  const SmallDisk disk(data.Path(), 1 << 20);
+  if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a file system here";
+  Player::Meat.SetValue(777);
+  ASSERT_TRUE(Player::SaveData(true));
+  const auto saved = Stored();
+  const auto failsWith = [&](int text) {
+    Player::Meat.Add(1);
+    EXPECT_FALSE(Player::SaveData(true));
+    ASSERT_EQ(link.Notices.size(), 1u);
+    EXPECT_EQ(link.Notices.at(0).Content, PlayerText(text));
+    link.CloseNotice();
+    EXPECT_EQ(Stored(), saved);
+  };
+  disk.Fill();
+  failsWith(kNoRoomText);
+  disk.Empty();
+  EXPECT_TRUE(Player::SaveData(true));
+  const auto savedAgain = Stored();
+  disk.SetReadOnly(true);
+  Player::Meat.Add(1);
+  EXPECT_FALSE(Player::SaveData(true));
+  ASSERT_EQ(link.Notices.size(), 1u);
+  EXPECT_EQ(link.Notices.at(0).Content, PlayerText(kNoPermissionText));
+  EXPECT_EQ(Stored(), savedAgain);
+  disk.SetReadOnly(false);
+  EXPECT_TRUE(Player::SaveData(true));
+  Start();
+  EXPECT_EQ(Player::Meat.Value(), 779);
+  EXPECT_EQ(SaveStore::WriteFailedText(EIO), kDiskErrorText);
+}
+
+// Each at the save's own name and at its temporary one, as a damaged disk or another user may leave them.
+TEST_F(Save, WhateverStandsAtTheSavesNamesTheGameSavesOn) {
+  const OutsideFile outside(data.Path() + "-outside");
+  const std::string file = DataFolder::PathOf(std::string("preferences/") + Player::SAVE_KEY + ".txt");
+  int setAside = 0;
+  for (const char* suffix : {".new", ""}) {
+    for (const Obstacle obstacle : kObstacles) {
+      SCOPED_TRACE(std::string(NameOf(obstacle)) + " at " + file + suffix);
+      Player::Meat.SetValue(700 + setAside);
+      ASSERT_TRUE(Player::SaveData(true));
+      std::filesystem::remove(file + suffix);
+      Put(obstacle, file + suffix, outside);
+      Start();
+      EXPECT_EQ(Player::Meat.Value(), 700 + setAside) << "from the good copy";
+      EXPECT_EQ(Preferences::Has(SetAsideKey(setAside + 1)), *suffix == '\0');
+      if (*suffix == '\0') ++setAside;
+      while (!link.Notices.empty()) link.CloseNotice();
+      Player::Meat.SetValue(777);
+      EXPECT_TRUE(Player::SaveData(true));
+      EXPECT_TRUE(link.Notices.empty());
+      Start();
+      EXPECT_EQ(Player::Meat.Value(), 777);
+      EXPECT_TRUE(outside.IsUntouched());
+      std::filesystem::remove_all(file + ".new");
+    }
+  }
+}
+
+TEST_F(Save, TheLastDayOfTheCalendarIsSavedAsItIs) {
+  const DateTime last = DateTime::From({9999, 12, 31, 23, 59, 59});
+  Time::SimulateUtc(last);
+  ASSERT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(Record()["Time_SavedTime"].get<std::string>().starts_with("9999-12-31")) << Record()["Time_SavedTime"];
+  Start();
+  EXPECT_EQ(Player::LastSavedTime.Calendar().Year, 9999);
 }
 
 TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {

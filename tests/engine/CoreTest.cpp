@@ -57,6 +57,29 @@ TEST(DateTime, HoldsYearOneAndRoundTripsLeapDays) {
   EXPECT_EQ((DateTime{} - TimeSpan::FromDays(1)).Ticks, 0);
 }
 
+// The system clock's seconds stay right where 64-bit nanoseconds would wrap, and stop at the ends of the calendar.
+TEST(DateTime, TheSystemClockReadsRightUpToTheLastDay) {
+  const auto calendar = [](std::int64_t seconds, std::int64_t nanoseconds = 0) {
+    const CalendarTime time = DateTime::FromUnixTime(seconds, nanoseconds).Calendar();
+    return std::tuple(time.Year, time.Month, time.Day, time.Hour, time.Minute, time.Second);
+  };
+  constexpr std::int64_t kWrapOfNanoseconds = 9'223'372'036;  // 2262-04-11 23:47:16, then 0.854775807 s more
+  EXPECT_EQ(calendar(kWrapOfNanoseconds, 854'775'807), std::tuple(2262, 4, 11, 23, 47, 16));
+  EXPECT_EQ(calendar(kWrapOfNanoseconds + 1), std::tuple(2262, 4, 11, 23, 47, 17));
+  EXPECT_EQ(calendar(kWrapOfNanoseconds + 1 + 86'400 * 365), std::tuple(2263, 4, 11, 23, 47, 17));
+  constexpr std::int64_t kLastDay = 253'402'214'400;  // 9999-12-31
+  EXPECT_EQ(calendar(kLastDay), std::tuple(9999, 12, 31, 0, 0, 0));
+  EXPECT_EQ(calendar(kLastDay + 86'399, 999'999'999), std::tuple(9999, 12, 31, 23, 59, 59));
+  EXPECT_EQ(DateTime::FromUnixTime(kLastDay, 100).Ticks - DateTime::FromUnixTime(kLastDay, 0).Ticks, 1);
+
+  const DateTime last = DateTime::FromUnixTime(kLastDay + 86'399, 999'999'900);
+  for (const std::int64_t beyond : {kLastDay + 86'400, std::int64_t(1) << 40, INT64_MAX}) {
+    EXPECT_EQ(DateTime::FromUnixTime(beyond, 999'999'999), last) << beyond;
+  }
+  EXPECT_EQ(DateTime::FromUnixTime(INT64_MIN, 0), DateTime{});
+  EXPECT_EQ(DateTime::FromUnixTime(0, 0), DateTime::From({1970}));
+}
+
 enum class Fruit { None = -1, Apple = 2, Pear = 40 };
 
 TEST(EnumNames, FindMembersAndOnlyMembers) {

@@ -1,8 +1,11 @@
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/system/Desktop.h"
 #include "engine/system/Device.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/FramePacer.h"
@@ -31,12 +34,35 @@ TEST_F(SystemTest, PreferencesAndDeviceIdOutliveARun) {
   EXPECT_EQ(Preferences::Get("../../key"), std::nullopt);
 }
 
-TEST_F(SystemTest, FailedWriteKeepsTheOldFile) {
-  ASSERT_TRUE(DataFolder::Write("save", "old"));
-  std::filesystem::create_symlink("/dev/full", DataFolder::PathOf("save.new"));
-  EXPECT_FALSE(DataFolder::Write("save", "new"));
-  EXPECT_EQ(DataFolder::Read("save"), "old");
-  EXPECT_TRUE(DataFolder::Write("save", "new"));
+// The base-directory rules: a relative or empty XDG_DATA_HOME counts as unset, whatever the working directory.
+TEST(DataFolderChoice, ARelativeDataHomeIsIgnored) {
+  const auto saved = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const std::optional<std::string> home = saved("HOME"), dataHome = saved("XDG_DATA_HOME");
+  const TemporaryFolder user, absolute, working;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(working.Path());
+  setenv("HOME", user.Path().c_str(), 1);
+  const std::string fallback = user.Path() + "/.local/share/game/";
+  for (const auto& [value, folder] : {std::pair<std::string, std::string>{"relative/share", fallback},
+                                      {"./share", fallback},
+                                      {"", fallback},
+                                      {absolute.Path(), absolute.Path() + "/game/"}}) {
+    setenv("XDG_DATA_HOME", value.c_str(), 1);
+    EXPECT_EQ(DataFolderOf("game"), folder) << value;
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << value;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
+  std::filesystem::current_path(before);
+  for (const auto& [name, value] : {std::pair{"HOME", home}, {"XDG_DATA_HOME", dataHome}}) {
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
 }
 
 TEST_F(SystemTest, OnlyOneCopyHoldsAFolder) {

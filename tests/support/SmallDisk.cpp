@@ -54,6 +54,11 @@ void SmallDisk::Fill(std::size_t room) const {
   unlink((folder + kSpare).c_str());
 }
 
+void SmallDisk::SetReadOnly(bool isReadOnly) const {
+  const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (isReadOnly ? MS_RDONLY : 0);
+  if (mount(nullptr, folder.c_str(), nullptr, flags, nullptr) != 0) Fail("cannot remount " + folder);
+}
+
 void SmallDisk::Empty() const {
   unlink((folder + kFiller).c_str());
   unlink((folder + kSpare).c_str());

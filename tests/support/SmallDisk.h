@@ -17,7 +17,8 @@ class SmallDisk {
   bool IsMounted() const { return isMounted; }
   // Takes all the room but about `room` bytes (a whole number of pages), as other programs' files would.
   void Fill(std::size_t room = 0) const;
-  void Empty() const;  // gives the room back
+  void Empty() const;                       // gives the room back
+  void SetReadOnly(bool isReadOnly) const;  // as a disk that the system found faulty, or one mounted so
 
  private:
   std::string folder;

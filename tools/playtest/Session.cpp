@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "engine/resource/Templates.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Application.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/Storage.h"
 
 namespace playtest {
@@ -25,9 +27,13 @@ constexpr char kClockFile[] = "playtest-clock";
 constexpr CalendarTime kFirstStart{2030, 1, 1, 12};
 constexpr int kMostErrors = 30;
 
-DateTime StoredClock(const fs::path& dataFolder) {
-  const std::optional<std::string> ticks = ReadFile(dataFolder / kClockFile);
-  return ticks ? DateTime{std::stoll(*ticks)} : DateTime::From(kFirstStart);
+// Read before the engine starts, which opens the same folder.
+DateTime StoredClock(const std::string& dataFolder) {
+  DataFolder::Open(dataFolder);
+  const std::string text = DataFolder::Read(kClockFile).value_or("");
+  std::int64_t ticks = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+  return error == std::errc() && end != text.data() ? DateTime{ticks} : DateTime::From(kFirstStart);
 }
 
 void StoreSave(const std::string& file) {
@@ -40,10 +46,16 @@ void StoreSave(const std::string& file) {
 
 Session::Session(Options given) : options(std::move(given)), gestures([this] { Step(); }, options.FramesPerSecond) {
   if (options.ResourceFolder.empty()) options.ResourceFolder = DefaultResourceFolder();
-  if (!options.DataFolder.empty()) return;
-  options.DataFolder = fs::temp_directory_path() / "skarnholt-playtest-XXXXXX";
-  if (!mkdtemp(options.DataFolder.data())) Fail("cannot make " + options.DataFolder);
-  ownsDataFolder = true;
+  if (options.DataFolder.empty()) {
+    options.DataFolder = fs::temp_directory_path() / "skarnholt-playtest-XXXXXX";
+    if (!mkdtemp(options.DataFolder.data())) Fail("cannot make " + options.DataFolder);
+    ownsDataFolder = true;
+  }
+  // As the game does, so that two runs never save over each other.
+  std::error_code ignored;  // a folder that cannot be made fails the saves, as it would in the game
+  fs::create_directories(options.DataFolder, ignored);
+  lock = std::make_unique<FolderLock>(options.DataFolder);
+  if (lock->IsHeldByAnother()) Fail(options.DataFolder + " is in use by the game or by another playtest");
 }
 
 Session::~Session() {

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Engine;
-}
+class FolderLock;
+}  // namespace engine
 namespace skarn {
 class Game;
 }
@@ -16,7 +17,7 @@ class Game;
 namespace playtest {
 
 // The game running with no window, on simulated clocks. The device clock goes on from where the last session on
-// the same data folder ended.
+// the same data folder ended. It holds the folder as the game does, and fails when the game or another one does.
 class Session {
  public:
   explicit Session(Options options);
@@ -44,6 +45,7 @@ class Session {
 
   Options options;
   bool ownsDataFolder = false;
+  std::unique_ptr<engine::FolderLock> lock;
   Gestures gestures;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<skarn::Game> game;

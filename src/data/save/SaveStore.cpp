@@ -1,5 +1,7 @@
 #include "data/save/SaveStore.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <tuple>
 
 #include "data/GameData.h"
@@ -15,7 +17,19 @@ namespace {
 
 using Encryption::Encrypt;
 
-constexpr int kTitleText = 71000001, kWriteFailedText = 71000004;
+constexpr int kTitleText = 71000001;
+
+// What the player is told of a failed write, by its cause.
+constexpr int kNoRoomText = 71000004, kNoPermissionText = 71000005, kInTheWayText = 71000006, kDiskErrorText = 71000007;
+struct FailureText {
+  int Cause, Text;
+};
+constexpr FailureText kFailureTexts[]{
+    {ENOSPC, kNoRoomText},      {EDQUOT, kNoRoomText},      {EFBIG, kNoRoomText},    {EACCES, kNoPermissionText},
+    {EPERM, kNoPermissionText}, {EROFS, kNoPermissionText}, {EEXIST, kInTheWayText}, {EISDIR, kInTheWayText},
+    {ENOTEMPTY, kInTheWayText}, {ENOTDIR, kInTheWayText},   {ELOOP, kInTheWayText},  {EBUSY, kInTheWayText},
+    {ETXTBSY, kInTheWayText},
+};
 
 Encryption::IndexPair SlotPair() { return Encryption::IndexPair::Named("Slot"); }
 
@@ -61,10 +75,16 @@ std::optional<PlayerState> SaveStore::Open(const std::optional<std::string>& sto
 
 void SaveStore::SetAside() { mustSetAside = !CopySaveAside(); }
 
+int SaveStore::WriteFailedText(int cause) {
+  const auto row = std::ranges::find(kFailureTexts, cause, &FailureText::Cause);
+  return row == std::end(kFailureTexts) ? kDiskErrorText : row->Text;
+}
+
 bool SaveStore::Write(const std::string& text) {
   if (mustSetAside) SetAside();
   if (mustSetAside || !Preferences::Set(UserProperty::SAVE_KEY, text)) {
-    if (!std::exchange(isFailing, true)) ShowSaveNotice(kWriteFailedText, [] {});
+    const int cause = errno;  // of the set-aside or of the write, whichever failed
+    if (!std::exchange(isFailing, true)) ShowSaveNotice(WriteFailedText(cause), [] {});
     return false;
   }
   isFailing = false;

@@ -21,6 +21,9 @@ class SaveStore {
   static void SetAside();
   // Replaces the save whole or not at all. The first of a run of failures is told to the player.
   static bool Write(const std::string& text);
+  // The notice's text for a write that failed with this errno: no room, no permission, something in the way, or
+  // any other fault of the disk.
+  static int WriteFailedText(int cause);
   static void Reset();
 
  private:

@@ -25,6 +25,13 @@ DateTime DateTime::From(const CalendarTime& time) {
   return {(day - kFirstDay).count() * kTicksPerDay + seconds * TimeSpan::kTicksPerSecond};
 }
 
+DateTime DateTime::FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds) {
+  constexpr std::int64_t kNanosecondsPerTick = 100;
+  const std::int64_t ticks =
+      SaturatingAdd(SaturatingMultiply(seconds, TimeSpan::kTicksPerSecond), nanoseconds / kNanosecondsPerTick);
+  return From({1970}) + TimeSpan{ticks};
+}
+
 CalendarTime DateTime::Calendar() const {
   const chrono::year_month_day date = kFirstDay + chrono::days(Ticks / kTicksPerDay);
   const TimeSpan clock{Ticks};

@@ -41,6 +41,9 @@ struct DateTime {
   std::int64_t Ticks = 0;
 
   static DateTime From(const CalendarTime& time);
+  // Seconds and nanoseconds since 1970 as the system clock gives them. Beyond the years 1 to 9999 it stops at the
+  // nearer end, so that a clock set far ahead reads as the last instant and a later true time as a clock set back.
+  static DateTime FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds);
   CalendarTime Calendar() const;
   // The same instant as the device's wall clock shows it; only for display.
   DateTime ToLocal() const;

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <optional>
 
 namespace engine {
@@ -12,9 +13,10 @@ std::optional<DateTime> simulatedUtc;
 
 DateTime Time::UtcNow() {
   if (simulatedUtc) return *simulatedUtc;
-  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
-  const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
-  return DateTime::From({1970}) + TimeSpan{sinceEpoch.count()};
+  // Not the standard system clock: it counts nanoseconds in 64 bits, which wrap in the year 2262.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return DateTime::FromUnixTime(now.tv_sec, now.tv_nsec);
 }
 
 void Time::SimulateUtc(DateTime time) { simulatedUtc = time; }

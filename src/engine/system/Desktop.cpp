@@ -5,8 +5,10 @@
 #include <SDL_messagebox.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -31,17 +33,14 @@ namespace {
 constexpr double kSuspendSeconds = 5;
 constexpr float kMinimisedWait = 0.5f;
 
-template <class Clock>
-double SecondsOn() {
-  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+double SteadyNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-double SteadyNow() { return SecondsOn<std::chrono::steady_clock>(); }
-double WallNow() { return SecondsOn<std::chrono::system_clock>(); }
-
-std::string DataFolderOf(const std::string& name) {
-  const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
-  if (!path) throw std::runtime_error(fmt::format("There is no folder to save in ({}).", SDL_GetError()));
-  return path.get();
+// Not the standard system clock, whose nanoseconds wrap in the year 2262.
+double WallNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::string SystemLocale() {
@@ -132,6 +131,16 @@ void SayWhyNot(const std::string& title, const std::string& reason) {
 }
 
 }  // namespace
+
+std::string DataFolderOf(const std::string& name) {
+  // The base-directory rules make a relative path invalid: the folder would change with the working directory.
+  if (const char* home = std::getenv("XDG_DATA_HOME"); home && !std::string_view(home).starts_with('/')) {
+    unsetenv("XDG_DATA_HOME");
+  }
+  const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
+  if (!path) throw std::runtime_error(fmt::format("There is no folder to save in ({}).", SDL_GetError()));
+  return path.get();
+}
 
 // With software GL every atlas page lives in the program's own memory. Blocks of this size or more go straight back
 // to the system when freed, so that a dropped page no longer leaves its place behind in the heap. bytes

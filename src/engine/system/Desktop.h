@@ -14,6 +14,10 @@ struct DesktopProgram {
   std::function<void(const Action& run)> Host;
 };
 
+// The player's data folder for the program of this name, made if need be, with a trailing slash. A relative
+// XDG_DATA_HOME is dropped from the environment, as though it were not set.
+std::string DataFolderOf(const std::string& name);
+
 // Runs the engine in a window until it is closed, and gives the exit code.
 int RunOnDesktop(const DesktopProgram& program);
 

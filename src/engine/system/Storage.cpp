@@ -2,40 +2,146 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Errors.h"
-#include "engine/resource/Resources.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Set once at start; every call below reads it and nothing else that another thread could change.
 std::string dataFolder;
 
-bool WriteAndSync(const std::string& path, std::string_view content) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return false;
+// Tries beyond the usual temporary name, when something that cannot be cleared stands there.
+constexpr int kUniqueNameTries = 8;
+constexpr std::size_t kReadChunk = 1 << 16;  // bytes
+
+// A descriptor that closes itself, keeping errno as the failure that led to closing it.
+class Descriptor {
+ public:
+  explicit Descriptor(int value = -1) : value(value) {}
+  Descriptor(Descriptor&& other) noexcept : value(std::exchange(other.value, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(value, other.value);
+    return *this;
+  }
+  ~Descriptor() {
+    const int cause = errno;
+    if (value >= 0) close(value);
+    errno = cause;
+  }
+
+  int Get() const { return value; }
+  explicit operator bool() const { return value >= 0; }
+  int Release() { return std::exchange(value, -1); }
+
+ private:
+  int value;
+};
+
+// The folder that holds a file of the data folder, opened, and the file's own name in it. The data folder's own
+// path may pass through links (a user may keep ~/.local/share elsewhere); no folder inside it is reached through one.
+struct Place {
+  Descriptor Folder;
+  std::string Name;
+};
+
+std::vector<std::string> PartsOf(std::string_view name) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    parts.emplace_back(name.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// Fails with errno ENOTDIR or ELOOP where a file or a link stands in place of a folder.
+std::optional<Place> PlaceOf(std::string_view name, bool makesFolders) {
+  if (dataFolder.empty()) Fail("no data folder is open");
+  std::vector<std::string> parts = PartsOf(name);
+  for (const std::string& part : parts) {
+    if (part.empty() || part == "." || part == "..") {
+      errno = EINVAL;
+      return std::nullopt;
+    }
+  }
+  Descriptor folder(open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder && makesFolders && errno == ENOENT) {
+    std::error_code ignored;  // shows as the open's failure
+    fs::create_directories(dataFolder, ignored);
+    folder = Descriptor(open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  if (!folder) return std::nullopt;
+  for (std::size_t part = 0; part + 1 < parts.size(); ++part) {
+    const char* below = parts[part].c_str();
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor next(openat(folder.Get(), below, kFlags));
+    if (!next && makesFolders && errno == ENOENT && (mkdirat(folder.Get(), below, 0755) == 0 || errno == EEXIST)) {
+      next = Descriptor(openat(folder.Get(), below, kFlags));
+    }
+    if (!next) return std::nullopt;
+    folder = std::move(next);
+  }
+  return Place{std::move(folder), std::move(parts.back())};
+}
+
+// Clears the name of whatever stands there that is not a file being written: a link is removed, not followed.
+void Clear(int folder, const std::string& name) {
+  if (unlinkat(folder, name.c_str(), 0) != 0 && errno == EISDIR) unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+}
+
+// A new file of our own, never one that stood there before; its name comes back in `name`.
+Descriptor CreateFresh(int folder, std::string& name) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  Clear(folder, name);
+  Descriptor file(openat(folder, name.c_str(), kFlags, 0644));
+  if (file || errno != EEXIST) return file;
+  // Something that cannot be removed, such as a folder with files in it. A kill now leaves one more file behind,
+  // which is rare enough to leave to the player.
+  std::random_device entropy;
+  const std::string stem = name;
+  for (int attempt = 0; attempt < kUniqueNameTries && !file && errno == EEXIST; ++attempt) {
+    name = fmt::format("{}-{:08x}", stem, entropy());
+    file = Descriptor(openat(folder, name.c_str(), kFlags, 0644));
+  }
+  return file;
+}
+
+bool WriteAndSync(int file, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = write(file, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;
-    content.remove_prefix(written);
+    if (written < 0) return false;
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
+    content.remove_prefix(std::size_t(written));
   }
-  const bool isSynced = content.empty() && fsync(file) == 0;
-  return close(file) == 0 && isSynced;
+  return fsync(file) == 0;
 }
 
-// Makes a rename survive a power cut.
-void SyncFolder(const fs::path& path) {
-  const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
+// Into the place of an empty folder as well, which the name could only have been given from outside.
+bool Rename(int folder, const std::string& from, const std::string& to) {
+  if (renameat(folder, from.c_str(), folder, to.c_str()) == 0) return true;
+  if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) return false;
+  const int cause = errno;
+  if (unlinkat(folder, to.c_str(), AT_REMOVEDIR) != 0) {
+    errno = cause;
+    return false;
+  }
+  return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
 // Any key gives a plain file name, and no two give the same.
@@ -61,32 +167,79 @@ std::string DataFolder::PathOf(std::string_view name) {
   return dataFolder + "/" + std::string(name);
 }
 
-bool DataFolder::Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
+bool DataFolder::Exists(std::string_view name) {
+  const std::optional<Place> place = PlaceOf(name, false);
+  struct stat status {};
+  return place && fstatat(place->Folder.Get(), place->Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
 
-std::optional<std::string> DataFolder::Read(std::string_view name) { return ReadFile(PathOf(name)); }
+std::optional<std::string> DataFolder::Read(std::string_view name) {
+  const std::optional<Place> place = PlaceOf(name, false);
+  if (!place) return std::nullopt;
+  // Not blocking keeps a pipe from holding the game; only a plain file is read.
+  const Descriptor file(
+      openat(place->Folder.Get(), place->Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!file || fstat(file.Get(), &status) != 0) return std::nullopt;
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(std::size_t(status.st_size));
+  for (char chunk[kReadChunk];;) {
+    const ssize_t count = read(file.Get(), chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) return bytes;
+    bytes.append(chunk, std::size_t(count));
+  }
+}
 
 bool DataFolder::Write(std::string_view name, std::string_view content) {
-  const std::string path = PathOf(name), temporary = path + ".new";
-  const fs::path folder = fs::path(path).parent_path();
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  if (!WriteAndSync(temporary, content) || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
+  std::optional<Place> place = PlaceOf(name, true);
+  if (!place) return false;
+  const int folder = place->Folder.Get();
+  std::string temporary = place->Name + ".new";
+  Descriptor file = CreateFresh(folder, temporary);
+  if (!file) return false;
+  bool isWritten = WriteAndSync(file.Get(), content);
+  int cause = errno;
+  if (close(file.Release()) != 0 && isWritten) {
+    isWritten = false;
+    cause = errno;
+  }
+  if (isWritten && !Rename(folder, temporary, place->Name)) {
+    isWritten = false;
+    cause = errno;
+  }
+  if (!isWritten) {
+    unlinkat(folder, temporary.c_str(), 0);
+    errno = cause;
     return false;
   }
-  SyncFolder(folder);
+  fsync(folder);  // makes the rename survive a power cut
   return true;
 }
 
-bool DataFolder::Remove(std::string_view name) { return unlink(PathOf(name).c_str()) == 0 || errno == ENOENT; }
+bool DataFolder::Remove(std::string_view name) {
+  const std::optional<Place> place = PlaceOf(name, false);
+  if (!place) return errno == ENOENT;
+  return unlinkat(place->Folder.Get(), place->Name.c_str(), 0) == 0 || errno == ENOENT;
+}
 
 bool Preferences::Has(std::string_view key) { return DataFolder::Exists(FileOf(key)); }
 std::optional<std::string> Preferences::Get(std::string_view key) { return DataFolder::Read(FileOf(key)); }
 bool Preferences::Set(std::string_view key, std::string_view text) { return DataFolder::Write(FileOf(key), text); }
 bool Preferences::Remove(std::string_view key) { return DataFolder::Remove(FileOf(key)); }
 
+// Whatever stands at the key moves as it is, a link as a link, and takes the place of whatever stood at the new key.
 bool Preferences::Move(std::string_view key, std::string_view newKey) {
-  return rename(DataFolder::PathOf(FileOf(key)).c_str(), DataFolder::PathOf(FileOf(newKey)).c_str()) == 0;
+  const std::optional<Place> from = PlaceOf(FileOf(key), false), to = PlaceOf(FileOf(newKey), false);
+  if (!from || !to) return false;
+  if (renameat(from->Folder.Get(), from->Name.c_str(), to->Folder.Get(), to->Name.c_str()) != 0) return false;
+  fsync(to->Folder.Get());
+  return true;
 }
 
 }  // namespace engine

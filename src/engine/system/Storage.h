@@ -6,13 +6,16 @@
 
 namespace engine {
 
-// The player's own files. A write is temporary file, sync, rename; on failure it leaves the old file and gives false.
+// The player's own files. A write is a fresh temporary file, sync, rename; on failure it leaves the old file and gives
+// false with errno telling why. Nothing inside the folder is reached through a link: a link, a pipe or a folder where
+// a file belongs reads as no file, and a write replaces it, never touching what a link points at. The folder's own
+// path may run through links. Any one thread at a time may call these.
 class DataFolder {
  public:
   static void Open(std::string folder);
   static std::string PathOf(std::string_view name);
-  static bool Exists(std::string_view name);
-  static std::optional<std::string> Read(std::string_view name);
+  static bool Exists(std::string_view name);                      // anything at all stands there
+  static std::optional<std::string> Read(std::string_view name);  // only a plain file, and never waits
   [[nodiscard]] static bool Write(std::string_view name, std::string_view content);
   static bool Remove(std::string_view name);  // true when it is gone, or never was
 };
@@ -23,7 +26,9 @@ class Preferences {
   static bool Has(std::string_view key);
   static std::optional<std::string> Get(std::string_view key);
   [[nodiscard]] static bool Set(std::string_view key, std::string_view text);
-  [[nodiscard]] static bool Move(std::string_view key, std::string_view newKey);  // without reading it
+  // Without reading it: whatever stands at the key, a link or a pipe too, moves as it is and replaces what stood at the
+  // new key.
+  [[nodiscard]] static bool Move(std::string_view key, std::string_view newKey);
   static bool Remove(std::string_view key);
 };
 

@@ -1,0 +1,145 @@
+// The data folder as a damaged disk or a hostile user may leave it.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include "engine/system/Storage.h"
+#include "support/EngineTest.h"
+#include "support/Obstacles.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public testing::Test {
+ protected:
+  Storage() { DataFolder::Open(data.Path()); }
+
+  static bool IsPlainFile(const std::string& name) {
+    return fs::symlink_status(DataFolder::PathOf(name)).type() == fs::file_type::regular;
+  }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data.Path())) names.insert(entry.path().filename());
+    return names;
+  }
+
+  TemporaryFolder data, elsewhere;
+  OutsideFile outside{elsewhere.Path() + "/victim"};
+};
+
+TEST_F(Storage, WhatStandsAtTheTemporaryNameIsReplacedAndNeverFollowed) {
+  for (const Obstacle obstacle : kObstacles) {
+    SCOPED_TRACE(NameOf(obstacle));
+    ASSERT_TRUE(DataFolder::Write("save", "old"));
+    Put(obstacle, DataFolder::PathOf("save.new"), outside);
+    EXPECT_TRUE(DataFolder::Write("save", "new"));
+    EXPECT_EQ(DataFolder::Read("save"), "new");
+    EXPECT_TRUE(IsPlainFile("save"));
+    EXPECT_TRUE(outside.IsUntouched());
+    // A folder with something in it is left alone, and the write goes round it.
+    const std::set<std::string> left{"save", "save.new"}, onlyTheFile{"save"};
+    EXPECT_EQ(Names(), obstacle == Obstacle::FullFolder ? left : onlyTheFile);
+    fs::remove_all(DataFolder::PathOf("save.new"));
+    EXPECT_TRUE(DataFolder::Write("save", "again"));
+    EXPECT_EQ(Names(), std::set<std::string>{"save"});
+  }
+}
+
+TEST_F(Storage, WhatStandsAtAFileNameReadsAsNoFileAndGivesWayToAWrite) {
+  for (const Obstacle obstacle : kObstacles) {
+    SCOPED_TRACE(NameOf(obstacle));
+    Put(obstacle, DataFolder::PathOf("options"), outside);
+    EXPECT_TRUE(DataFolder::Exists("options"));
+    EXPECT_EQ(DataFolder::Read("options"), std::nullopt);  // and a pipe does not hold it
+    const bool isReplaced = DataFolder::Write("options", "new");
+    if (obstacle == Obstacle::FullFolder) {
+      EXPECT_FALSE(isReplaced);
+      EXPECT_EQ(errno, EISDIR);
+      EXPECT_EQ(Names(), std::set<std::string>{"options"});
+      EXPECT_TRUE(fs::exists(DataFolder::PathOf("options/inside")));
+    } else {
+      EXPECT_TRUE(isReplaced);
+      EXPECT_EQ(DataFolder::Read("options"), "new");
+      EXPECT_TRUE(IsPlainFile("options"));
+    }
+    EXPECT_TRUE(outside.IsUntouched());
+    fs::remove_all(DataFolder::PathOf("options"));
+  }
+}
+
+TEST_F(Storage, TheFolderItselfMayBeALinkButNoFolderInsideIt) {
+  const std::string link = elsewhere.Path() + "/data-link";
+  fs::create_symlink(data.Path(), link);
+  DataFolder::Open(link);
+  ASSERT_TRUE(Preferences::Set("key", "through the link"));
+  EXPECT_EQ(Preferences::Get("key"), "through the link");
+  EXPECT_TRUE(fs::is_regular_file(data.Path() + "/preferences/key.txt"));
+
+  // The same folder, with the one for the preferences leading out.
+  fs::remove_all(data.Path() + "/preferences");
+  const TemporaryFolder away;
+  std::ofstream(away.Path() + "/key.txt") << "planted";
+  fs::create_symlink(away.Path(), data.Path() + "/preferences");
+  EXPECT_FALSE(Preferences::Has("key"));
+  EXPECT_EQ(Preferences::Get("key"), std::nullopt);
+  EXPECT_FALSE(Preferences::Set("key", "spoilt"));
+  EXPECT_EQ(errno, ENOTDIR);
+  EXPECT_FALSE(Preferences::Set("other", "spoilt"));
+  EXPECT_EQ(ReadFile(away.Path() + "/key.txt"), "planted");
+  EXPECT_FALSE(fs::exists(away.Path() + "/other.txt"));
+
+  // A name that climbs out is refused before anything is opened.
+  EXPECT_FALSE(DataFolder::Write("../escaped", "x"));
+  EXPECT_FALSE(fs::exists(elsewhere.Path() + "/escaped"));
+}
+
+TEST_F(Storage, AMoveTakesALinkOrAPipeAsItIsAndReplacesOne) {
+  ASSERT_TRUE(Preferences::Set("probe", ""));
+  const std::string folder = data.Path() + "/preferences/";
+  fs::create_symlink(outside.Path(), folder + "link.txt");
+  ASSERT_EQ(mkfifo((folder + "pipe.txt").c_str(), 0644), 0);
+  EXPECT_TRUE(Preferences::Move("link", "moved-link"));
+  EXPECT_TRUE(Preferences::Move("pipe", "moved-pipe"));
+  EXPECT_FALSE(Preferences::Has("link"));
+  EXPECT_EQ(fs::read_symlink(folder + "moved-link.txt"), outside.Path());
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder + "moved-pipe.txt")));
+  EXPECT_EQ(Preferences::Get("moved-link"), std::nullopt);
+
+  ASSERT_TRUE(Preferences::Set("file", "mine"));
+  EXPECT_TRUE(Preferences::Move("file", "moved-link"));
+  EXPECT_EQ(Preferences::Get("moved-link"), "mine");
+  EXPECT_TRUE(outside.IsUntouched());
+}
+
+TEST_F(Storage, FailedWriteKeepsTheOldFileAndSaysWhy) {
+  ASSERT_TRUE(DataFolder::Write("save", "old"));
+  // The process may write no file longer than this, which fails a write as a full disk would.
+  constexpr rlim_t kLongestFile = 1024;
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit before = limit;
+  limit.rlim_cur = kLongestFile;
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const bool isWritten = DataFolder::Write("save", std::string(2 * kLongestFile, 'n'));
+  const int cause = errno;
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signal);
+
+  EXPECT_FALSE(isWritten);
+  EXPECT_EQ(cause, EFBIG);
+  EXPECT_EQ(DataFolder::Read("save"), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"save"});
+  EXPECT_TRUE(DataFolder::Write("save", "new"));
+}
+
+}  // namespace
+}  // namespace engine
