@@ -1,3 +1,5 @@
+#include "app/text/Localize.h"
+#include "app/ui/UIPopMsg.h"
 #include "battle/GameHost.h"
 #include "battle/stage/StageChangeInfo.h"
 #include "engine/animation/Animator.h"
@@ -168,6 +170,27 @@ TEST_F(FloorTest, TheFloorsControlsAreDrawnOverTheBeastsAndTakeThePressFromThem)
   EXPECT_EQ(UserProperty::CreatorStack.Value(), 4) << "the tap summons";
   EXPECT_NE(behind->CurrentState(), ePawnState::Lobby_Picked);
   EXPECT_FALSE(Ruler().IsOnClickBeast);
+}
+
+// The automatic merge's meat cost rises where the automatic summon says what it did.
+TEST_F(FloorTest, AMergesCostDoesNotRunIntoTheSummonsWord) {
+  Enter([] {
+    UserProperty::LobbyFuncLevel[eLobbyStatus::AutoCreate].SetValue(1);
+    UserProperty::ActiveAutoCreate = true;
+  });
+  ASSERT_TRUE(RunUntil([&] { return IsVisible("AutoSummon/Result"); }));
+  const Node& word = *playtest::FindVisible("AutoSummon/Result");
+  ASSERT_EQ(word.GetInChildren<Label>()->Text, Localize::Word(51300040));
+  const Rect said = word.WorldRect();
+  const auto first = Put(kSecond, {-8, 22}), second = Put(kSecond, {6, 22});
+  Step();
+  Ruler().RequestUnion(*first, *second, said.Center() - Vec2(0, 2.75f), false, true);
+  const auto costs = app().UI->PopMsg->Owner().GetAllInChildren<UIPopupMsgElement>();
+  ASSERT_EQ(costs.size(), 1u);
+  const Rect cost = costs[0]->WorldArea();
+  const Rect both = cost.Intersection(said);
+  EXPECT_FALSE(both.Width() > 0 && both.Height() > 0);
+  EXPECT_LT(Distance(cost.Center(), said.Center()), 4 * said.Height() + cost.Height());
 }
 
 TEST_F(FloorTest, AMergeNeedsEqualKindsNoLockItsStageAndItsMeat) {

@@ -1,6 +1,8 @@
 #include "lobby/automation/UIAutoFunc.h"
 
+#include "app/App.h"
 #include "app/text/UIStringController.h"
+#include "app/ui/UIPopMsg.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/core/Time.h"
@@ -17,6 +19,7 @@ void UIAutoFunc::Declare(Fields& fields) {
 
 void UIAutoFunc::Initialze() {
   StateText->Owner().SetActive(false);
+  App::Instance().UI->PopMsg->KeepClearOf(StateText->Owner());
   if (UserProperty::LobbyFuncLevel[Function()].Value() > 0) {
     StartAuto();
   } else {
