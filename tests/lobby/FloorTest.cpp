@@ -8,10 +8,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/WidgetPicker.h"
 #include "lobby/WorkshopTest.h"
+#include "lobby/automation/UIAutoCreator.h"
 #include "lobby/creator/UIBeastCreator.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/windows/UINewBeastWindow.h"
@@ -172,25 +174,40 @@ TEST_F(FloorTest, TheFloorsControlsAreDrawnOverTheBeastsAndTakeThePressFromThem)
   EXPECT_FALSE(Ruler().IsOnClickBeast);
 }
 
-// The automatic merge's meat cost rises where the automatic summon says what it did.
+// The automatic merge's meat cost rises where the automatic summon says what it did, just after it or just before.
 TEST_F(FloorTest, AMergesCostDoesNotRunIntoTheSummonsWord) {
   Enter([] {
     UserProperty::LobbyFuncLevel[eLobbyStatus::AutoCreate].SetValue(1);
     UserProperty::ActiveAutoCreate = true;
   });
-  ASSERT_TRUE(RunUntil([&] { return IsVisible("AutoSummon/Result"); }));
-  const Node& word = *playtest::FindVisible("AutoSummon/Result");
-  ASSERT_EQ(word.GetInChildren<Label>()->Text, Localize::Word(51300040));
-  const Rect said = word.WorldRect();
-  const auto first = Put(kSecond, {-8, 22}), second = Put(kSecond, {6, 22});
-  Step();
-  Ruler().RequestUnion(*first, *second, said.Center() - Vec2(0, 2.75f), false, true);
-  const auto costs = app().UI->PopMsg->Owner().GetAllInChildren<UIPopupMsgElement>();
-  ASSERT_EQ(costs.size(), 1u);
-  const Rect cost = costs[0]->WorldArea();
-  const Rect both = cost.Intersection(said);
-  EXPECT_FALSE(both.Width() > 0 && both.Height() > 0);
-  EXPECT_LT(Distance(cost.Center(), said.Center()), 4 * said.Height() + cost.Height());
+  const auto& summoner = *LobbyScene().AutoCreator;
+  const Node& word = summoner.StateText->Owner();
+  const auto costs = [] { return app().UI->PopMsg->Owner().GetAllInChildren<UIPopupMsgElement>(); };
+  const auto merge = [&](Vec2 bonePos) {
+    const auto first = Put(kSecond, {-8, 22}), second = Put(kSecond, {6, 22});
+    Step();
+    Ruler().RequestUnion(*first, *second, bonePos - Vec2(0, 2.75f), false, true);
+  };
+  const auto expectApart = [&](const char* when) {
+    ASSERT_EQ(costs().size(), 1u) << when;
+    const Rect cost = costs()[0]->WorldArea(), said = word.WorldRect();
+    const Rect both = cost.Intersection(said);
+    EXPECT_FALSE(both.Width() > 0 && both.Height() > 0) << when;
+    EXPECT_LT(Distance(cost.Center(), said.Center()), 4 * said.Height() + cost.Height()) << when;
+  };
+
+  ASSERT_TRUE(RunUntil([&] { return word.IsActive(); }));
+  ASSERT_EQ(summoner.StateText->Text, Localize::Word(51300040));
+  const Vec2 place = word.WorldRect().Center();
+  merge(place);
+  expectApart("after the word");
+
+  ASSERT_TRUE(RunUntil([&] { return !word.IsActive() && costs().empty(); }));
+  const float period = db().LobbyStatusDic[eLobbyStatus::AutoCreate];
+  ASSERT_TRUE(RunUntil([&] { return summoner.Process->GetValue() >= 1 - 0.3f / period; }));
+  merge(place);
+  ASSERT_TRUE(RunUntil([&] { return word.IsActive(); }, 1));
+  expectApart("before the word");
 }
 
 TEST_F(FloorTest, AMergeNeedsEqualKindsNoLockItsStageAndItsMeat) {

@@ -137,10 +137,21 @@ void UIPopMsg::PushPopMsg(UIPopupMsgElement& target) {
 
 void UIPopMsg::KeepClearOf(const Node& widget) { widgets.emplace_back(&widget); }
 
+void UIPopMsg::MakeRoomFor(const Node& widget) {
+  const Rect area = widget.WorldRect();
+  for (const Ref<UIPopupMsgElement>& element : std::vector(shown)) {
+    if (element && Overlap(element->WorldArea(), area) > 0) MakeRoom(*element);
+  }
+}
+
 void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
   const Vec2 wanted(element.Owner().Position());
-  const Rect own = element.PopText->Bounds();
-  element.Area = {own.Min - wanted, own.Max - wanted};
+  if (std::ranges::count(shown, &element, &Ref<UIPopupMsgElement>::Get) == 0) {
+    const Rect bounds = element.PopText->Bounds();
+    element.Area = {bounds.Min - wanted, bounds.Max - wanted};
+    shown.emplace_back(&element);
+  }
+  const Rect own = element.WorldArea();
   std::vector<Rect> taken;
   for (const auto& other : shown) {
     if (other && other.Get() != &element) taken.push_back(other->WorldArea());
@@ -179,7 +190,6 @@ void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
     if (overlap == 0) break;
   }
   element.Owner().SetPosition(Vec3(wanted + best, 0));
-  shown.emplace_back(&element);
 }
 
 void UIService::ShowPopMsg(const std::string& msgText, float fontSize, Rgba fontColor, Vec2 popPos,

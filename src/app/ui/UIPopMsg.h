@@ -49,6 +49,7 @@ class UIPopMsg : public Component {
   // two run into one word. It stays near its place: up a few lines, or aside, or where it overlaps the least.
   void MakeRoom(UIPopupMsgElement& element);
   void KeepClearOf(const Node& widget);
+  void MakeRoomFor(const Node& widget);  // it has just come into sight: those shown under it move off
 
  private:
   ObjectPool<Ref<UIPopupMsgElement>> msgPool;

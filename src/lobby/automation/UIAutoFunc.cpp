@@ -19,7 +19,8 @@ void UIAutoFunc::Declare(Fields& fields) {
 
 void UIAutoFunc::Initialze() {
   StateText->Owner().SetActive(false);
-  App::Instance().UI->PopMsg->KeepClearOf(StateText->Owner());
+  // A meat cost that rose over the switch or its word would run into them.
+  for (const Node* widget : {&Owner(), &StateText->Owner()}) App::Instance().UI->PopMsg->KeepClearOf(*widget);
   if (UserProperty::LobbyFuncLevel[Function()].Value() > 0) {
     StartAuto();
   } else {
@@ -93,6 +94,7 @@ Routine UIAutoFunc::FadeStateText() {
 
   StateText->Color.a = 0;
   StateText->Owner().SetActive(true);
+  App::Instance().UI->PopMsg->MakeRoomFor(StateText->Owner());
   while (StateText->Color.a < 1) {
     co_await NextFrame();
     fadeAt(kFadeInRate);
