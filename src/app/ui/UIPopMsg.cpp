@@ -154,7 +154,7 @@ void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
   const Rect own = element.WorldArea();
   std::vector<Rect> taken;
   for (const auto& other : shown) {
-    if (other && other.Get() != &element) taken.push_back(other->WorldArea());
+    if (other && other.Get() != &element && other->Owner().IsActive()) taken.push_back(other->WorldArea());
   }
   for (const auto& widget : widgets) {
     if (widget && widget->IsActive()) taken.push_back(widget->WorldRect());
