@@ -152,6 +152,35 @@ TEST_F(InterfaceTest, FloatingNumbersRoundAndAreCapped) {
   EXPECT_EQ(ui().PopMsg->ActiveCount(), 0);
 }
 
+// Late in the game a dozen hits land on one spot at once; each number must still read on its own.
+TEST_F(InterfaceTest, FloatingTextsMakeRoomForThoseStillShownAndStayNearTheirPlace) {
+  const auto shown = [] { return ui().PopMsg->Owner().GetAllInChildren<UIPopupMsgElement>(); };
+  const Vec2 hit{3, 40};
+  std::vector<Rect> areas;  // in the order they were shown
+  for (int i = 0; i < 12; ++i) {
+    const auto before = shown();
+    ui().ShowPopMsg(i % 3 ? "2,235K" : "-94", 0.75f, Rgba::White(), hit, ePopMsgMoveType::Up, 0, 0.2f);
+    for (const UIPopupMsgElement* element : shown()) {
+      if (std::ranges::count(before, element) == 0) areas.push_back(element->WorldArea());
+    }
+  }
+  ASSERT_EQ(areas.size(), 12u);
+  EXPECT_EQ(areas[0].Center().x, hit.x) << "the first one takes its own place";
+  for (std::size_t a = 0; a < areas.size(); ++a) {
+    EXPECT_LE(std::abs(areas[a].Center().x - areas[0].Center().x), 2.5f * areas[a].Width()) << a;
+    EXPECT_LE(areas[a].Min.y - areas[0].Min.y, 4.01f * areas[a].Height()) << a;
+    for (std::size_t b = 0; b < a; ++b) {
+      const Rect both = areas[a].Intersection(areas[b]);
+      EXPECT_FALSE(both.Width() > 0 && both.Height() > 0) << a << " runs into " << b;
+    }
+  }
+  Run(1);
+  ui().ShowPopMsg("-94", 0.75f, Rgba::White(), hit, ePopMsgMoveType::Up, 0, 0.2f);
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0]->WorldArea().Center().x, areas[0].Center().x) << "gone, they leave the place free";
+  EXPECT_EQ(shown()[0]->WorldArea().Min.y, areas[0].Min.y);
+}
+
 TEST_F(InterfaceTest, AFloatingNumberHoldsItsPopThroughAPause) {
   ui().ShowPopMsg("-50", 1, Rgba::White(), {}, ePopMsgMoveType::Stop, 5, 0.5f);
   Run(0.2f);  // grown, shrunk back and holding

@@ -3,11 +3,13 @@
 #include "engine/core/Errors.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteView.h"
 #include "engine/resource/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/WidgetPicker.h"
 #include "playtest/Gestures.h"
 #include "playtest/Sight.h"
@@ -123,6 +125,64 @@ TEST_F(WidgetTest, OneTouchReachesColliderAndWidgetsInOrder) {
   finger.Drag(Middle("Ok"), Middle("Ok") + Vec2(100, 0));
   EXPECT_EQ(TakeLog(), "Ok.enter Panel.enter Ok.down Ok.exit Ok.up Panel.exit ");
   EXPECT_EQ(At("Ok").LocalScale(), Vec3(1));
+}
+
+// The floor's buttons stand among the beasts: there a press is the button's alone, and beside them the beast's.
+TEST_F(WidgetTest, AHolderKeepsAPressOnItsWidgetsFromTheWorld) {
+  Listen("Ok");
+  auto& beast = At("Beast").Require<CircleCollider>();
+  beast.Radius = 8;  // wider than the panel
+  beast.OnPress.Add(Note("press"));
+  At("Panel").Add<TouchHolder>();
+  finger.Tap(Middle("Ok"));
+  EXPECT_EQ(TakeLog(), "Ok.enter Ok.down Ok.up Ok.click Ok.exit ");
+  EXPECT_EQ(PointerRouter::ColliderFor(Middle("Ok"), PickWidget(Middle("Ok"))), nullptr);
+  const Vec2 beside = Middle("Panel") + Vec2(0, 90);  // below the panel, still on the beast
+  EXPECT_EQ(PointerRouter::ColliderFor(beside, PickWidget(beside)), &beast);
+
+  At("Panel").Get<TouchHolder>()->SetEnabled(false);
+  finger.Tap(Middle("Ok"));
+  EXPECT_EQ(TakeLog(), "press Ok.enter Ok.down Ok.up Ok.click Ok.exit ");
+}
+
+// Two beasts in a crowd: the front one's shape is wide, the back one's picture is tall.
+TEST_F(WidgetTest, APressTakesTheFrontmostPictureUnderTheFingerAndElseTheShape) {
+  const auto picture = [](Node& owner, Vec2 at, Vec2 size) -> SpriteView& {
+    Node& node = Node::Create("Picture", &owner);
+    node.SetLocalPosition({at, 0});
+    auto& view = node.Add<SpriteView>();
+    view.Mode = SpriteView::Fit::Stretch;
+    view.Size = size;
+    return view;
+  };
+  Node& back = Node::Create("Back");
+  back.SetPosition({0, 10, 0.5f});
+  auto& backShape = back.Add<CircleCollider>();
+  backShape.Radius = 1;
+  picture(back, {0, 0}, {1, 8});  // x -0.5 to 0.5, y 6 to 14
+  Node& front = Node::Create("Front");
+  front.SetPosition({0, 10, 0});
+  auto& frontShape = front.Add<CircleCollider>();
+  frontShape.Radius = 3;
+  picture(front, {2, 0}, {1, 1});
+  picture(front, {0, 2}, {4, 1}).UnderGroup = true;  // a shadow, drawn behind every beast
+  Step();
+
+  const struct {
+    Vec2 Point;
+    bool ByPicture;
+    const Collider* Taken;
+  } cases[] = {{{0, 12}, false, &frontShape}, {{0, 12}, true, &backShape},     {{2, 10}, true, &frontShape},
+               {{0, 13.9f}, false, nullptr},  {{0, 13.9f}, true, &backShape},  {{2.9f, 10}, true, &frontShape},
+               {{0, 15}, true, nullptr},      {{-2.5f, 10}, true, &frontShape}};
+  for (const auto& c : cases) {
+    backShape.ByPicture = frontShape.ByPicture = c.ByPicture;
+    EXPECT_EQ(Collider::At(c.Point), c.Taken) << c.Point.x << ", " << c.Point.y << (c.ByPicture ? " by picture" : "");
+  }
+  front.SetLocalScale({-1, 1, 1});  // facing left, its picture is at x -2
+  EXPECT_EQ(Collider::At({-2, 10}), &frontShape);
+  front.SetLocalScale({0, 1, 1});
+  EXPECT_EQ(Collider::At({0, 12}), &backShape) << "a collapsed picture shows nothing";
 }
 
 TEST_F(WidgetTest, DisabledButtonBlocksAndStillHearsThePointer) {

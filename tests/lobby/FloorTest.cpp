@@ -1,16 +1,25 @@
+#include "app/text/Localize.h"
+#include "app/ui/UIPopMsg.h"
 #include "battle/GameHost.h"
 #include "battle/stage/StageChangeInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/WidgetPicker.h"
 #include "lobby/WorkshopTest.h"
+#include "lobby/automation/UIAutoCreator.h"
 #include "lobby/creator/UIBeastCreator.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/windows/UINewBeastWindow.h"
 #include "menus/info/UIBeastInfoWindow.h"
 #include "menus/options/UIOptionWindow.h"
+#include "playtest/Sight.h"
 
 namespace skarn {
 namespace {
@@ -33,6 +42,173 @@ class FloorTest : public WorkshopTest {
     Run(0.2f);
   }
 };
+
+// The beasts as their bodies are drawn, from the back to the front; their shadows lie under them all.
+std::vector<const BeastSpirit*> DrawnBeasts() {
+  std::vector<const BeastSpirit*> drawn;
+  DrawOrder order;
+  for (const DrawOrder::Entry& entry : order.Collect(World::Root())) {
+    const auto* beast = entry.Item->Owner().GetInParents<BeastSpirit>();
+    if (beast && !entry.Item->UnderGroup && std::ranges::count(drawn, beast) == 0) drawn.push_back(beast);
+  }
+  return drawn;
+}
+
+// The beast whose picture is drawn last at the point, as the player sees it; shadows lie under the whole crowd.
+const BeastSpirit* SeenAt(Vec2 world) {
+  const BeastSpirit* seen = nullptr;
+  DrawOrder order;
+  for (const DrawOrder::Entry& entry : order.Collect(World::Root())) {
+    const auto* beast = entry.Item->Owner().GetInParents<BeastSpirit>();
+    if (!beast || entry.Item->UnderGroup || !entry.IsSeenBy(App::Instance().LobbyCamera)) continue;
+    if (entry.Item->InksAt(world)) seen = beast;
+  }
+  return seen;
+}
+
+const BeastSpirit* PressedAt(Vec2 screen) {
+  const Collider* collider = PointerRouter::ColliderFor(screen, PickWidget(screen));
+  return collider ? collider->Owner().Get<BeastSpirit>() : nullptr;
+}
+
+TEST_F(FloorTest, BeastsAreDrawnFromTheBackToTheFrontAndAtOneDepthByTheirSerials) {
+  Enter();
+  const Vec2 middle = LobbyScene().LobbyFence.Center() + Vec2(0, 3);
+  const struct {
+    Vec2 Place;
+    int Serial, ID;
+  } beasts[] = {{middle, 500, kFirst},
+                {middle + Vec2(1, -1), 20, kSecond},
+                {middle, 100, kThird},
+                {middle + Vec2(-2, 1.5f), 300, kFirst},
+                {middle, 200, kSecond}};
+  for (const auto& beast : beasts) {
+    UserProperty::SerialBeast = beast.Serial - 1;
+    Put(beast.ID, beast.Place);
+  }
+  Run(0.5f);
+  const std::vector<const BeastSpirit*> drawn = DrawnBeasts();
+  std::vector<int> serials;
+  for (const BeastSpirit* beast : drawn) serials.push_back(beast->SelfData->Serial);
+  EXPECT_EQ(serials, (std::vector{300, 100, 200, 500, 20}));
+}
+
+// Forty beasts of nine shapes stand close together, as on a full floor.
+TEST_F(FloorTest, InACrowdAPressTakesTheBeastDrawnOnTopUnderTheFinger) {
+  Enter();
+  const Vec2 middle = LobbyScene().LobbyFence.Center() + Vec2(0, 3);
+  for (int i = 0; i < 40; ++i) Put(BeastIDOfGrade(1 + i % 9), middle + Vec2(i % 8 - 3.5f, i / 8 - 2.0f) * 0.9f);
+  Run(0.2f);
+  int seen = 0, missed = 0;
+  std::optional<Vec2> behind;  // where a beast in front reaches over the one that shows
+  for (float y = middle.y - 3; y < middle.y + 6; y += 0.3f) {
+    for (float x = middle.x - 5; x < middle.x + 5; x += 0.3f) {
+      const BeastSpirit* shown = SeenAt({x, y});
+      if (!shown) continue;
+      ++seen;
+      missed += PressedAt(OnScreen(Vec3(x, y, 0))) != shown;
+      const Collider* shape = nullptr;
+      for (const auto& beast : Ruler().Babies) {
+        const Collider& each = *beast->Coll2D();
+        if (each.Contains({x, y}) && (!shape || each.Owner().Position().z < shape->Owner().Position().z)) shape = &each;
+      }
+      if (shape && shape != shown->Coll2D() && !behind) behind = Vec2(x, y);
+    }
+  }
+  EXPECT_GT(seen, 500);
+  EXPECT_EQ(missed, 0) << "of " << seen;
+
+  ASSERT_TRUE(behind);
+  const Ref<const BeastSpirit> shown = SeenAt(*behind);
+  finger.Press(OnScreen(Vec3(*behind, 0)));
+  Run(0.1f);
+  for (const auto& beast : Ruler().Babies) {
+    EXPECT_EQ(beast->CurrentState() == ePawnState::Lobby_Picked, beast.Get() == shown.Get());
+  }
+  finger.Release();
+}
+
+// A beast stands behind each control, reaching over it; there the finger means the control.
+TEST_F(FloorTest, TheFloorsControlsAreDrawnOverTheBeastsAndTakeThePressFromThem) {
+  Enter([] {
+    for (const eLobbyStatus machine : {eLobbyStatus::AutoCreate, eLobbyStatus::AutoUnion, eLobbyStatus::CreatorUpgrade})
+      UserProperty::LobbyFuncLevel[machine].SetValue(1);
+  });
+  const std::string controls[] = {"BeastCreator",
+                                  "BeastCreator/Selector",
+                                  "AutoSummon/Switch",
+                                  "AutoMerge/Switch",
+                                  "BeastTrash",
+                                  "GameServiceButtons/Achievements",
+                                  "GameServiceButtons/Leaderboards"};
+  for (const std::string& path : controls) {
+    const Node* found = playtest::FindVisible(path);
+    ASSERT_TRUE(found) << path;
+    const Node& control = *found;
+    const Vec2 middle = playtest::UnclippedArea(control).Center();
+    const Vec2 world(app().LobbyCamera->ScreenToWorld(middle));
+    const Ref<BeastSpirit> beast = Put(kFirst, world - Vec2(0, 1.5f));
+    Step();
+    ASSERT_EQ(Collider::UnderPointer(middle), beast->Coll2D()) << "no beast behind " << path;
+    EXPECT_EQ(PressedAt(middle), nullptr) << path;
+    const Node* touched = PickWidget(middle);
+    EXPECT_TRUE(touched && touched->IsUnder(control)) << path;
+    const std::vector<const BeastSpirit*> drawn = DrawnBeasts();
+    DrawOrder order;
+    const auto& entries = order.Collect(World::Root());
+    const auto first = std::ranges::find_if(entries, [&](const auto& e) { return e.Item->Owner().IsUnder(control); });
+    const auto beastAfter =
+        std::find_if(first, entries.end(), [&](const auto& e) { return e.Item->Owner().IsUnder(beast->Owner()); });
+    EXPECT_EQ(beastAfter, entries.end()) << path << " is drawn under the beast";
+    Ruler().RemoveBeastBaby(*beast);
+    Step();
+  }
+
+  const Vec2 creator = playtest::UnclippedArea(*playtest::FindVisible("BeastCreator")).Center();
+  const Ref<BeastSpirit> behind = Put(kFirst, Vec2(app().LobbyCamera->ScreenToWorld(creator)) - Vec2(0, 1.5f));
+  UserProperty::CreatorStack.SetValue(5);
+  Step();
+  finger.Tap(creator);
+  EXPECT_EQ(UserProperty::CreatorStack.Value(), 4) << "the tap summons";
+  EXPECT_NE(behind->CurrentState(), ePawnState::Lobby_Picked);
+  EXPECT_FALSE(Ruler().IsOnClickBeast);
+}
+
+// The automatic merge's meat cost rises where the automatic summon says what it did, just after it or just before.
+TEST_F(FloorTest, AMergesCostDoesNotRunIntoTheSummonsWord) {
+  Enter([] {
+    UserProperty::LobbyFuncLevel[eLobbyStatus::AutoCreate].SetValue(1);
+    UserProperty::ActiveAutoCreate = true;
+  });
+  const auto& summoner = *LobbyScene().AutoCreator;
+  const Node& word = summoner.StateText->Owner();
+  const auto costs = [] { return app().UI->PopMsg->Owner().GetAllInChildren<UIPopupMsgElement>(); };
+  const auto merge = [&](Vec2 bonePos) {
+    const auto first = Put(kSecond, {-8, 22}), second = Put(kSecond, {6, 22});
+    Step();
+    Ruler().RequestUnion(*first, *second, bonePos - Vec2(0, 2.75f), false, true);
+  };
+  const auto expectApart = [&](const char* when) {
+    ASSERT_EQ(costs().size(), 1u) << when;
+    const Rect cost = costs()[0]->WorldArea(), said = word.WorldRect();
+    const Rect both = cost.Intersection(said);
+    EXPECT_FALSE(both.Width() > 0 && both.Height() > 0) << when;
+    EXPECT_LT(Distance(cost.Center(), said.Center()), 4 * said.Height() + cost.Height()) << when;
+  };
+
+  ASSERT_TRUE(RunUntil([&] { return word.IsActive(); }));
+  ASSERT_EQ(summoner.StateText->Text, Localize::Word(51300040));
+  const Vec2 place = word.WorldRect().Center();
+  merge(place);
+  expectApart("after the word");
+
+  ASSERT_TRUE(RunUntil([&] { return !word.IsActive() && costs().empty(); }));
+  const float period = db().LobbyStatusDic[eLobbyStatus::AutoCreate];
+  ASSERT_TRUE(RunUntil([&] { return summoner.Process->GetValue() >= 1 - 0.3f / period; }));
+  merge(place);
+  ASSERT_TRUE(RunUntil([&] { return word.IsActive(); }, 1));
+  expectApart("before the word");
+}
 
 TEST_F(FloorTest, AMergeNeedsEqualKindsNoLockItsStageAndItsMeat) {
   Enter();

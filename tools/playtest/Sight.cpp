@@ -90,7 +90,7 @@ std::optional<Rect> SeenPart(const Node& node, Rect world) {
 
 bool Reaches(Vec2 point, const Node& node) {
   if (!node.HasBox() && node.GetInChildren<Collider>()) {
-    const Collider* collider = Collider::UnderPointer(point);
+    const Collider* collider = PointerRouter::ColliderFor(point, PickWidget(point));
     return collider && collider->Owner().IsUnder(node);
   }
   Node* touched = PickWidget(point);
@@ -158,7 +158,7 @@ Node& RequireTouchable(std::string_view path) {
   if (Node* node = FindTouchable(path)) return *node;
   const Node& node = RequireVisible(path);
   const Vec2 middle = VisibleArea(node)->Center();
-  const Collider* collider = node.HasBox() ? nullptr : Collider::UnderPointer(middle);
+  const Collider* collider = node.HasBox() ? nullptr : PointerRouter::ColliderFor(middle, PickWidget(middle));
   const Node* catcher = collider ? &collider->Owner() : PickWidget(middle);
   if (catcher) Fail(fmt::format("{} would catch the finger before {}", catcher->Path(), node.Path()));
   Fail(fmt::format("{} takes no touch: it needs an enabled collider, or a graphic and a raycaster", node.Path()));

@@ -17,6 +17,13 @@ namespace {
 constexpr int kFirstBatch = 30, kLaterBatch = 2;
 constexpr float kWorldUnitsPerSize = 1.7f, kOutlinePerUnit = 0.12f;
 constexpr float kGrowSeconds = 0.065f, kGrowRate = 10, kMostGrowth = 3, kShrinkSeconds = 0.09f, kHoldSeconds = 0.2f;
+// How far a text may go from its place to keep clear of others, and the gap it keeps, in its own height and width.
+constexpr float kMostLinesUp = 4, kMostWidthsAside = 1.5f, kGap = 0.1f;
+
+float Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.Width() > 0 && both.Height() > 0 ? both.Width() * both.Height() : 0;
+}
 
 struct BattleForm {
   int DroppedAbove;
@@ -56,6 +63,11 @@ float UnpausedDelta() { return App::Instance().IsPaused() ? 0 : Time::RealDelta(
 REGISTER_COMPONENT(UIPopupMsgElement);
 
 void UIPopupMsgElement::Declare(Fields& fields) { FIELDS(MoveSpeed, LifeTime, PopText, ShadowText); }
+
+Rect UIPopupMsgElement::WorldArea() const {
+  const Vec2 at(Owner().Position());
+  return {Area.Min + at, Area.Max + at};
+}
 
 void UIPopupMsgElement::SetText(const std::string& text) { PopText->Text = ShadowText->Text = text; }
 void UIPopupMsgElement::SetActiveShadow(bool isShown) { ShadowText->Owner().SetActive(isShown); }
@@ -119,7 +131,65 @@ UIPopupMsgElement& UIPopMsg::ShowPopMsg(const std::string& spText) {
 
 void UIPopMsg::PushPopMsg(UIPopupMsgElement& target) {
   target.SetDisable();
+  std::erase(shown, &target);
   msgPool.Push(&target);
+}
+
+void UIPopMsg::KeepClearOf(const Node& widget) { widgets.emplace_back(&widget); }
+
+void UIPopMsg::MakeRoomFor(const Node& widget) {
+  const Rect area = widget.WorldRect();
+  for (const Ref<UIPopupMsgElement>& element : std::vector(shown)) {
+    if (element && Overlap(element->WorldArea(), area) > 0) MakeRoom(*element);
+  }
+}
+
+void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
+  const Vec2 wanted(element.Owner().Position());
+  if (std::ranges::count(shown, &element, &Ref<UIPopupMsgElement>::Get) == 0) {
+    const Rect bounds = element.PopText->Bounds();
+    element.Area = {bounds.Min - wanted, bounds.Max - wanted};
+    shown.emplace_back(&element);
+  }
+  const Rect own = element.WorldArea();
+  std::vector<Rect> taken;
+  for (const auto& other : shown) {
+    if (other && other.Get() != &element && other->Owner().IsActive()) taken.push_back(other->WorldArea());
+  }
+  for (const auto& widget : widgets) {
+    if (widget && widget->IsActive()) taken.push_back(widget->WorldRect());
+  }
+
+  // Its own place, or beside or above one that is taken, as near as may be; a line up is nearer than a width aside,
+  // since a text rises and so do those it dodges.
+  const Vec2 gap = own.Size() * kGap;
+  std::vector<Vec2> shifts{Vec2(0)};
+  for (const Rect& other : taken) {
+    const float above = other.Max.y + gap.y - own.Min.y, left = other.Min.x - gap.x - own.Max.x,
+                right = other.Max.x + gap.x - own.Min.x, level = other.Min.y - own.Min.y;
+    for (const Vec2 shift : {Vec2(0, above), Vec2(other.Center().x - own.Center().x, above), Vec2(left, 0),
+                             Vec2(right, 0), Vec2(left, level), Vec2(right, level)}) {
+      if (std::abs(shift.x) <= kMostWidthsAside * own.Width() && shift.y >= 0 &&
+          shift.y <= kMostLinesUp * own.Height()) {
+        shifts.push_back(shift);
+      }
+    }
+  }
+  const auto distance = [&](Vec2 shift) { return std::abs(shift.x) / own.Width() * 1.5f + shift.y / own.Height(); };
+  std::ranges::stable_sort(shifts, {}, distance);
+  Vec2 best{};
+  float leastOverlap = INFINITY;
+  for (const Vec2 shift : shifts) {
+    const Rect area{own.Min + shift, own.Max + shift};
+    float overlap = 0;
+    for (const Rect& other : taken) overlap += Overlap(area, other);
+    if (overlap < leastOverlap) {
+      best = shift;
+      leastOverlap = overlap;
+    }
+    if (overlap == 0) break;
+  }
+  element.Owner().SetPosition(Vec3(wanted + best, 0));
 }
 
 void UIService::ShowPopMsg(const std::string& msgText, float fontSize, Rgba fontColor, Vec2 popPos,
@@ -131,6 +201,7 @@ void UIService::ShowPopMsg(const std::string& msgText, float fontSize, Rgba font
   element.MoveSpeed = moveSpeed;
   element.LifeTime = lifeTime;
   element.SetLayer(layer);
+  PopMsg->MakeRoom(element);
   const bool isCrowded = PopMsg->ActiveCount() > UIPopMsg::kCrowded;
   StartRoutine(ShowAndReturn(this, &element, isCrowded ? ePopMsgMoveType::Stop : moveType));
 }

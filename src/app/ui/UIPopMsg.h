@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/pools/ObjectPool.h"
 #include "app/ui/UIService.h"
@@ -16,6 +17,9 @@ class UIPopupMsgElement : public Component {
  public:
   float MoveSpeed = 1, LifeTime = 1;
   Ref<WorldText> PopText, ShadowText;
+  Rect Area;  // what its text covers at rest, about its node; set when it is shown
+
+  Rect WorldArea() const;
 
   void SetText(const std::string& text);
   void SetActiveShadow(bool isShown);
@@ -41,8 +45,16 @@ class UIPopMsg : public Component {
   int ActiveCount() const { return msgPool.ActiveCount(); }
   bool isBusy() const { return ActiveCount() > kBusy; }
 
+  // Moves a text that has just been placed off those still shown, and off these widgets while they are, so that no
+  // two run into one word. It stays near its place: up a few lines, or aside, or where it overlaps the least.
+  void MakeRoom(UIPopupMsgElement& element);
+  void KeepClearOf(const Node& widget);
+  void MakeRoomFor(const Node& widget);  // it has just come into sight: those shown under it move off
+
  private:
   ObjectPool<Ref<UIPopupMsgElement>> msgPool;
+  std::vector<Ref<UIPopupMsgElement>> shown;
+  std::vector<Ref<const Node>> widgets;
 };
 
 }  // namespace skarn

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Roster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Fields.h"
 #include "engine/system/Application.h"
 
@@ -17,18 +19,37 @@ namespace {
 Roster<Collider> colliders;
 std::uint64_t lastLife = 0;
 
-// At one depth, the one whose middle is closest to the point.
+// Whether `a` comes after `b` in the tree, as the drawing of one depth goes.
+bool IsLaterInTree(const Node& a, const Node& b) {
+  std::vector<const Node*> pathA, pathB;  // from the root
+  for (const Node* node = &a; node; node = node->Parent()) pathA.insert(pathA.begin(), node);
+  for (const Node* node = &b; node; node = node->Parent()) pathB.insert(pathB.begin(), node);
+  const auto [atA, atB] = std::ranges::mismatch(pathA, pathB);
+  if (atA == pathA.end() || atB == pathB.end()) return atB == pathB.end() && atA != pathA.end();
+  return (*atA)->SiblingIndex() > (*atB)->SiblingIndex();
+}
+
+// A picture first, then the nearest depth. At one depth, of two pictures the one drawn later, and of two shapes the
+// one whose middle is closest to the point.
 Collider* NearestAt(Vec2 world, const Camera* camera) {
   Collider* nearest = nullptr;
-  std::pair<float, float> nearestRank;
+  std::tuple<bool, float> nearestRank;
+  float nearestDistance = 0;
   colliders.ForEach([&](Collider& collider) {
-    if (!collider.Contains(world)) return;
+    const bool isShown = collider.ByPicture && collider.PictureAt(world);
+    if (!isShown && !collider.Contains(world)) return;
     const float depth = collider.Owner().Position().z;
     if (camera && !camera->Sees(collider.Owner().Layer, depth)) return;
-    const std::pair rank(depth, Distance(world, collider.Bounds().Center()));
-    if (nearest && rank >= nearestRank) return;
+    const std::tuple rank(!isShown, depth);
+    const float distance = Distance(world, collider.Bounds().Center());
+    if (nearest && rank > nearestRank) return;
+    if (nearest && rank == nearestRank &&
+        !(isShown ? IsLaterInTree(collider.Owner(), nearest->Owner()) : distance < nearestDistance)) {
+      return;
+    }
     nearest = &collider;
     nearestRank = rank;
+    nearestDistance = distance;
   });
   return nearest;
 }
@@ -100,7 +121,14 @@ void Collider::NoticeContacts(const std::vector<Shape>& shapes, const Shape& own
   }
 }
 
-void Collider::Declare(Fields& fields) { FIELDS(Offset); }
+// A picture drawn under the whole group, such as a shadow, shows nothing in front of the others.
+bool Collider::PictureAt(Vec2 world) const {
+  return std::ranges::any_of(Owner().GetAllInChildren<Drawable>(), [&](const Drawable* picture) {
+    return picture->Enabled() && picture->Color.a > 0 && !picture->UnderGroup && picture->InksAt(world);
+  });
+}
+
+void Collider::Declare(Fields& fields) { FIELDS(Offset, ByPicture); }
 
 Rect BoxCollider::Bounds() const { return Owner().WorldTransform().Apply(Rect::Around(Offset, Size)); }
 

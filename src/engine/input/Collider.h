@@ -13,6 +13,9 @@ namespace engine {
 class Collider : public Component {
  public:
   Vec2 Offset{};
+  // Its node's pictures catch a press too, and one whose picture shows under the finger comes before one that only
+  // contains it, so that in a crowd the finger takes what it sees.
+  bool ByPicture = false;
 
   virtual Rect Bounds() const = 0;
   virtual bool Contains(Vec2 world) const = 0;
@@ -23,6 +26,8 @@ class Collider : public Component {
 
   // Said once when an enabled collider begins to overlap this one. Only a collider that has listeners is tested.
   Signal<Collider&> OnContact;
+
+  bool PictureAt(Vec2 world) const;  // one of its node's pictures, not the shape
 
   static Collider* At(Vec2 world);             // the nearest enabled one
   static Collider* UnderPointer(Vec2 screen);  // what a press there would reach

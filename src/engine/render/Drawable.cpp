@@ -13,6 +13,13 @@ Rect Drawable::Bounds() const {
   return world.Apply(LocalBounds());
 }
 
+bool Drawable::InksAt(Vec2 world) const {
+  const Affine toWorld = Owner().WorldTransform();
+  const Rect ink = InkBounds();
+  // The first test is for a collapsed node, whose inverse maps every point into the picture.
+  return toWorld.Apply(ink).Contains(world) && ink.Contains(toWorld.Inverse().Apply(world));
+}
+
 void Drawable::Declare(Fields& fields) { FIELDS(Sorting, Order, Color, Material); }
 
 void SortingGroup::Declare(Fields& fields) { FIELDS(Sorting, Order); }

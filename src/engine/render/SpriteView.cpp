@@ -22,6 +22,14 @@ REGISTER_COMPONENT(SpriteView);
 
 Rect SpriteView::LocalBounds() const { return FlipOf(*this).Apply(UnflippedArea(*this)); }
 
+Rect SpriteView::InkBounds() const {
+  const Rect area = UnflippedArea(*this);
+  if (!Picture || Mode == Fit::Slice || Mode == Fit::Tile) return FlipOf(*this).Apply(area);
+  const SpriteInfo& info = Picture.Info();
+  if (!info.Page) return {Vec2(1), Vec2(-1)};
+  return FlipOf(*this).Apply(Rect{area.Min + info.Ink.Min * area.Size(), area.Min + info.Ink.Max * area.Size()});
+}
+
 void SpriteView::Draw(DrawList& list, const Affine& world) {
   const Rect area = UnflippedArea(*this);
   const Affine placed = world * FlipOf(*this);

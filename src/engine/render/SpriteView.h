@@ -20,6 +20,9 @@ class SpriteView : public Drawable {
   Rect LocalBounds() const override;
   void Draw(DrawList& list, const Affine& world) override;
   void Declare(Fields& fields) override;
+
+ protected:
+  Rect InkBounds() const override;
 };
 
 }  // namespace engine

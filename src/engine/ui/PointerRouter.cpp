@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetPicker.h"
@@ -34,11 +35,18 @@ Node* NearestThat(bool (Control::*takes)() const, Node* node) {
 
 }  // namespace
 
+REGISTER_COMPONENT(TouchHolder);
+
 Node* PointerRouter::PressTarget(Node* touched) { return NearestThat(&Control::TakesPress, touched); }
+
+Collider* PointerRouter::ColliderFor(Vec2 screen, const Node* touched) {
+  const TouchHolder* holder = touched ? touched->GetInParents<TouchHolder>() : nullptr;
+  return holder && holder->Enabled() ? nullptr : Collider::UnderPointer(screen);
+}
 
 void PointerRouter::Press(Vec2 screen) {
   Node* touched = PickWidget(screen);
-  collider = Collider::UnderPointer(screen);
+  collider = ColliderFor(screen, touched);
   pressed = PressTarget(touched);
   dragged = NearestThat(&Control::TakesDrag, touched);
   isDragging = false;

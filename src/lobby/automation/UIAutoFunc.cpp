@@ -1,6 +1,8 @@
 #include "lobby/automation/UIAutoFunc.h"
 
+#include "app/App.h"
 #include "app/text/UIStringController.h"
+#include "app/ui/UIPopMsg.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/core/Time.h"
@@ -17,6 +19,8 @@ void UIAutoFunc::Declare(Fields& fields) {
 
 void UIAutoFunc::Initialze() {
   StateText->Owner().SetActive(false);
+  // A meat cost that rose over the switch or its word would run into them.
+  for (const Node* widget : {&Owner(), &StateText->Owner()}) App::Instance().UI->PopMsg->KeepClearOf(*widget);
   if (UserProperty::LobbyFuncLevel[Function()].Value() > 0) {
     StartAuto();
   } else {
@@ -90,6 +94,7 @@ Routine UIAutoFunc::FadeStateText() {
 
   StateText->Color.a = 0;
   StateText->Owner().SetActive(true);
+  App::Instance().UI->PopMsg->MakeRoomFor(StateText->Owner());
   while (StateText->Color.a < 1) {
     co_await NextFrame();
     fadeAt(kFadeInRate);

@@ -46,6 +46,7 @@ void BeastSpirit::InitializeBeastSpirit(ePawnState startState) {
   SetColl2D(*circleColl);
   circleColl->Offset.y += 0.1f;
   circleColl->Radius = 0.9f * height;
+  circleColl->ByPicture = true;
   touchAdjust = circleColl->Offset.y * LobbyRuler::BeastSize * 0.75f;
   circleColl->OnPress.Add([this] { OnPress(); });
   circleColl->OnDrag.Add([this] { OnHeld(); });
@@ -134,6 +135,16 @@ void BeastSpirit::SetPace(float realSpeed) {
 }
 
 void BeastSpirit::SetLivelyPace() { SetPace(Random::Range(0.95f, 1.05f)); }
+
+void BeastSpirit::TakeSerialPlace() {
+  const std::vector<Node*>& siblings = Owner().Parent()->Children();
+  const auto later = std::ranges::find_if(siblings, [&](const Node* sibling) {
+    const auto* other = sibling->Get<BeastSpirit>();
+    return other && other != this && other->SelfData && other->SelfData->Serial > SelfData->Serial;
+  });
+  const int index = int(later - siblings.begin());
+  Owner().SetSiblingIndex(Owner().SiblingIndex() < index ? index - 1 : index);
+}
 
 void BeastSpirit::SetSortLayerToUI() {
   sortGroup->Sorting = SortLayer::UI;

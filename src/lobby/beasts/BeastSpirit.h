@@ -28,6 +28,7 @@ class BeastSpirit : public Beast {
   void SetMoveState(bool isMove);
   void SetPace(float realSpeed);  // of its animation, whatever the game's speed
   void SetLivelyPace();           // a little off the others', so that they do not breathe in step
+  void TakeSerialPlace();  // among its siblings, by serial: beasts that stand at one depth are drawn in that order
   void SetSortLayerToUI();
   void ResetSortLayer();
   void DropOnLobby();

@@ -67,6 +67,7 @@ BeastSpirit& LobbyRuler::CreateBeastLobbyPrefab(const BeastDataPtr& babyData, Ve
 
   auto& beast = node.Add<BeastSpirit>();
   beast.InitializeBeastData(babyData);
+  beast.TakeSerialPlace();
   beast.InitializeBeastSpirit(startState);
   beast.SetBeastSize(GetBeastSize(babyData->ID));
   beast.Coll2D()->SetEnabled(IsBeastTouchable());

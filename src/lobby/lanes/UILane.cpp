@@ -116,6 +116,7 @@ void UILane::SetBeastReturnLobby(BeastSpirit& beast) {
   beast.Coll2D()->SetEnabled(Ruler().IsBeastTouchable());
   beast.Owner().SetLocalPosition({0, -0.5f, 0});
   beast.Owner().SetParent(LobbyScene().BeastParent, Keep::Local);
+  beast.TakeSerialPlace();
   beast.SetBeastSize(LobbyRuler::GetBeastSize(beast.ID()));
   beast.Owner().SetActive(true);
   beast.DropOnLobby();

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/WidgetPicker.h"
 #include "lobby/Lobby.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/beasts/BeastSpirit.h"
@@ -30,12 +32,17 @@ UIRewardWindow* OpenRewardWindow() {
   return lobby.AccountLevelUp->IsWindowOpen() ? lobby.AccountLevelUp.Get() : nullptr;
 }
 
-// A point at which a press takes this beast and not one in front of it.
+bool IsHeldByControl(Vec2 lobbyPoint) {
+  const Node* touched = PickWidget(Hand::OnScreen(lobbyPoint));
+  return touched && touched->GetInParents<TouchHolder>();
+}
+
+// A point at which a press takes this beast and not one in front of it, nor a control standing over it.
 std::optional<Vec2> Grip(const BeastSpirit& beast) {
   const Rect body = beast.Coll2D()->Bounds();
   for (const Vec2 side : {Vec2(0), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
     const Vec2 point = body.Center() + side * body.Extents() * 0.85f;
-    if (Collider::At(point) == beast.Coll2D()) return point;
+    if (Collider::At(point) == beast.Coll2D() && !IsHeldByControl(point)) return point;
   }
   return std::nullopt;
 }
