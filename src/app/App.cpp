@@ -4,6 +4,7 @@
 #include "app/resources/Assets.h"
 #include "app/scenes/LoadingCurtain.h"
 #include "app/sound/SoundSystem.h"
+#include "app/text/Localize.h"
 #include "app/time/AppTimer.h"
 #include "app/ui/UIBlocker.h"
 #include "app/ui/UIService.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr float kPausedTimeScale = 1e-10f;  // not 0: speeds are divided by the scale
 constexpr int kFullFrameRate = 60, kSavingFrameRate = 30;
+constexpr int kLinkFailedText = 72000105;
 
 struct Language {
   eLang Id;
@@ -92,12 +94,15 @@ void App::OnCreate() {
   Application::SetTargetFrameRate(kFullFrameRate);
   sceneListener = Scenes::OnActiveChanged().AddOnce([this](const std::string&, const std::string&) { activated(); });
   backgroundListener = Application::OnBackground().Add([this](bool isPaused) { OnApplicationPause(isPaused); });
+  linkListener =
+      Application::OnLinkFailed().Add([this](const std::string&) { UI->ShowSplash(Localize::Word(kLinkFailedText)); });
   UI->DismissBlocker();
 }
 
 void App::OnDestroy() {
   Scenes::OnActiveChanged().Remove(sceneListener);
   Application::OnBackground().Remove(backgroundListener);
+  Application::OnLinkFailed().Remove(linkListener);
   CurrentPage.reset();
 }
 

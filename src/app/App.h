@@ -146,7 +146,7 @@ class App : public Component {
 
   Broadcaster<eLang>::MIC onChangeLang;
   int requestPauseGame = 0;
-  int sceneListener = 0, backgroundListener = 0;
+  int sceneListener = 0, backgroundListener = 0, linkListener = 0;
   bool isCorrectTable = false;
   bool isPausedByBackground = false;
 };

@@ -3,11 +3,13 @@
 #include "app/resources/UIElements.h"
 #include "app/scenes/LoadingCurtain.h"
 #include "app/sound/SoundSystem.h"
+#include "app/text/Localize.h"
 #include "app/ui/UIService.h"
 #include "app/ui/UISplash.h"
 #include "app/widgets/UITabMenu.h"
 #include "battle/GameHost.h"
 #include "data/GameData.h"
+#include "data/Settings.h"
 #include "data/UserProperty.h"
 #include "data/device/PhoneInfo.h"
 #include "engine/core/Format.h"
@@ -74,6 +76,35 @@ TEST_F(StartUpTest, BackingOutOfALaterConsentLeavesNothingBehind) {
   EXPECT_FALSE(IsVisible("Consent"));
   EXPECT_EQ(app().BackKeyExecute.Count(), 0);
   EXPECT_TRUE(PhoneInfo::IsEUAgreementAccepted());
+}
+
+// Learn more and Rate hand their links to the window; when no program takes one, a toast says so.
+TEST_F(StartUpTest, ALinkThatNoProgramTakesIsToldInAToast) {
+  Launch();
+  ASSERT_TRUE(Shows("Consent/LearnMore"));
+  Run(1);
+  const std::string toast = Localize::Word(72000105);
+  const auto toasts = [&] { return std::ranges::count(app().UI->Splash->ShownTexts(), toast); };
+  const std::function<void()> openers[] = {[this] { Tap("Consent/LearnMore"); },
+                                           [this] {
+                                             Tap("Agree");
+                                             ASSERT_TRUE(Shows("Scene_Title/Start"));
+                                             app().UI->ShowRatePopup();
+                                             ASSERT_TRUE(RunUntil([] { return app().UI->ShownPopup(); }, 2));
+                                             Tap("Popup/Right");
+                                           }};
+  for (std::size_t i = 0; i < std::size(openers); ++i) {
+    SCOPED_TRACE(i);
+    openers[i]();
+    ASSERT_EQ(Application::OpenedLinks().size(), i + 1);
+    Run(0.5f);
+    EXPECT_EQ(toasts(), 0) << "a link that opened says nothing";
+    Application::ReportLinkFailed(Application::OpenedLinks().back());
+    Run(0.5f);
+    EXPECT_EQ(toasts(), 1);
+    Run(5);
+  }
+  EXPECT_EQ(Application::OpenedLinks()[0], Settings::Text("links.learnMore"));
 }
 
 TEST_F(StartUpTest, KoreanTermsNeedBothTicksAndCannotBeEscaped) {

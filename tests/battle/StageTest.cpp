@@ -21,6 +21,7 @@
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "lobby/lanes/SlotMessages.h"
 #include "playtest/Sight.h"
@@ -290,6 +291,23 @@ TEST_F(StageTest, ARunThatResumesAtLoadIsAnnouncedOnceTheWorldShows) {
   Run(0.1f);
   const std::vector<std::string> shown = app().UI->Splash->ShownTexts();
   EXPECT_NE(std::ranges::find(shown, "Time attack started: stages 1 to 200!"), shown.end());
+}
+
+// The toast would cover the amount of the gold earned while away, whose popup opens with the world.
+TEST_F(StageTest, ARunThatResumesBehindTheGoldEarnedAwayIsAnnouncedOnceItsPopupCloses) {
+  UserProperty::TimeAttackElapsedTime = 600;
+  UserProperty::SaveData(true);
+  Time::SimulateUtc(Time::UtcNow() + TimeSpan::FromMinutes(65));
+  EnterWorld();
+  const auto isAnnounced = [] {
+    return std::ranges::count(app().UI->Splash->ShownTexts(), "Time attack started: stages 1 to 200!") == 1;
+  };
+  Run(1);
+  ASSERT_TRUE(app().UI->ShownPopup() && app().UI->ShownPopup()->ShowGold);
+  EXPECT_FALSE(isAnnounced());
+  Tap("Popup/Right");
+  Run(0.3f);
+  EXPECT_TRUE(isAnnounced());
 }
 
 TEST_F(StageTest, TheSelectorShowsFromStage600AndAsksBeforeItCancelsARun) {

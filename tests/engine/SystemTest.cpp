@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/audio/SoundOutput.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Time.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Desktop.h"
 #include "engine/system/Device.h"
@@ -93,6 +95,27 @@ TEST_F(SystemTest, SoundEndsOnRealTimeWithNoDevice) {
   source.Play();
   Run(source.Clip.Length() * 3);
   EXPECT_TRUE(source.IsPlaying());
+}
+
+// Whatever sound card the machine has, or none, choosing an output says nothing; a driver that SDL_AUDIODRIVER names
+// is used even where it would never be chosen.
+TEST_F(SystemTest, TheSoundOutputIsChosenQuietlyOrAsNamed) {
+  const char* named = std::getenv("SDL_AUDIODRIVER");
+  const std::optional<std::string> kept = named ? std::optional<std::string>(named) : std::nullopt;
+  const std::string effect = Resources::PathOf("Sounds/Effects/Lobby_WindowOpen.ogg");
+
+  unsetenv("SDL_AUDIODRIVER");
+  testing::internal::CaptureStderr();
+  SoundOutput::Open();
+  SoundOutput::Play(effect, false, false, 1);
+  SoundOutput::Close();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SoundOutput::Open();
+  EXPECT_NE(SoundOutput::Play(effect, false, false, 1), nullptr);
+  SoundOutput::Close();
+  kept ? setenv("SDL_AUDIODRIVER", kept->c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(FramePacerTest, KeepsTimeInShortStepsAndDropsALongStall) {

@@ -2,8 +2,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
+#include "lobby/levels/UILevelBattle.h"
+#include "lobby/levels/UILevelBattleItem.h"
 #include "lobby/levels/UILevelBeast.h"
 #include "lobby/levels/UILevelBeastItem.h"
+#include "lobby/levels/UILevelCreate.h"
 #include "lobby/levels/UILevelCreateItemOverClock.h"
 #include "lobby/touch/HoldButtons.h"
 #include "lobby/windows/UILevelAccountWindow.h"
@@ -120,6 +123,39 @@ TEST_F(LevelsTest, QueuedAccountLevelsShowInTurnPayOnceAndOpenTheirTabs) {
   EXPECT_FALSE(IsVisible("GearTab"));
 }
 
+// The player taps one row, which raises the account a level, and then the next row as the level-up window ends its
+// fade, on the dimmer beside the window. That tap must leave the window up, to be closed once it has been seen.
+TEST_F(LevelsTest, ATapBesideAFreshLevelUpWindowLeavesItUpAndThePurchaseToFollow) {
+  Enter([] {
+    UserProperty::Gold.SetValue(1e9);
+    UserProperty::AccountEXP = GameData::Instance().AccountDic[70].EXP - 1;
+  });
+  Tap("MainMenu/UpgradeTab");
+  Tap("UpgradeTabs/BattleTab");
+  const UILevelAccountWindow& window = *LobbyScene().AccountLevelUp;
+  const auto buttonOf = [](eBattleItem type) {
+    return OnScreen(Ruler().LevelBattle->ItemDic[type]->LevelUp->Owner().Position());
+  };
+  IntEnc& second = UserProperty::BattleFuncLevel[eBattleItem::GoldCriChance];
+  const int secondBefore = second.Value();
+
+  finger.Tap(buttonOf(eBattleItem::GoldPower));
+  ASSERT_TRUE(window.IsWindowOpen());
+  ASSERT_TRUE(RunUntil([&] { return window.Okay->Enabled(); }, 2));
+  finger.Tap(buttonOf(eBattleItem::GoldCriChance));
+  Run(0.2f);
+  EXPECT_TRUE(window.IsWindowOpen() && window.Owner().IsActive()) << "the tap closed the window unseen";
+  EXPECT_EQ(second.Value(), secondBefore) << "the window covers the row";
+
+  Run(0.5f);
+  finger.Tap(buttonOf(eBattleItem::GoldCriChance));
+  Run(0.2f);
+  EXPECT_FALSE(window.IsWindowOpen()) << "a tap beside a window that has been seen closes it";
+  finger.Tap(buttonOf(eBattleItem::GoldCriChance));
+  EXPECT_EQ(second.Value(), secondBefore + 1);
+  EXPECT_EQ(UserProperty::AccountLevel.Value(), 71);
+}
+
 // A round level pays a thousand candy and more; the level-up window groups its digits as the purse does.
 TEST_F(LevelsTest, ALevelUpGroupsTheDigitsOfItsReward) {
   constexpr int kRoundLevel = 100;
@@ -146,9 +182,11 @@ TEST_F(LevelsTest, HoldingACollectButtonTakesEveryReadyRewardAndNoMore) {
   EXPECT_EQ(UserProperty::QuestLevel[eQuest::Stage].Value(), kFirstUnready);
 }
 
-// The overclock is the reward of the last account level, which its window announces.
-TEST_F(LevelsTest, TheLastAccountLevelOpensTheOverclock) {
+// The overclock opens above the last account level: the last level's window does not offer it and its row stays
+// hidden, yet the row is built and shows for an account at its opening level.
+TEST_F(LevelsTest, TheOverclockOpensAboveTheLastAccountLevel) {
   constexpr int kLast = Tuning::kMaxAccountLevel;
+  ASSERT_GT(db().CreateFuncActiveDic[eLobbyStatus::OverClock], kLast);
   Enter([] { UserProperty::AccountLevel.SetValue(kLast - 1); });
   const Node& overclock = LobbyScene().LevelCreateItemOverclock->Owner();
   EXPECT_FALSE(overclock.ActiveSelf());
@@ -160,8 +198,12 @@ TEST_F(LevelsTest, TheLastAccountLevelOpensTheOverclock) {
   ASSERT_FALSE(name.empty());
   const auto lines = LobbyScene().AccountLevelUp->SubWindow->Owner().GetAllInChildren<Label>();
   EXPECT_TRUE(
-      std::ranges::any_of(lines, [&](const Label* line) { return line->Text.find(name) != std::string::npos; }));
+      std::ranges::none_of(lines, [&](const Label* line) { return line->Text.find(name) != std::string::npos; }));
   Tap("AccountLevelUpWindow/Okay");
+  EXPECT_FALSE(overclock.ActiveSelf());
+
+  UserProperty::AccountLevel.SetValue(db().CreateFuncActiveDic[eLobbyStatus::OverClock]);
+  Ruler().LevelCreate->ReloadInfo();
   EXPECT_TRUE(overclock.ActiveSelf());
 }
 

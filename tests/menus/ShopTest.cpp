@@ -71,6 +71,26 @@ TEST_F(ShopTest, AVideosCandyIsSavedWithItsCoolTimeAndOtherBuffsLoseNoTime) {
   EXPECT_EQ(UserProperty::Candy.Value(), 100);
 }
 
+// A remaining time shows only while one runs: the placeholder in its place read as a stray dash.
+TEST_F(ShopTest, ARemainingTimeShowsOnlyWhileItRuns) {
+  OpenShop("Videos");
+  EXPECT_FALSE(IsVisible("ADCandy/Buy/Price") || IsVisible("ADCandy/Buy/Icon"));
+  EXPECT_TRUE(IsVisible("ADCandy/Buy/Ready"));
+  Tap("ADCandy/Buy");
+  ASSERT_TRUE(RunUntil([] { return UserProperty::IsUnderCoolTime(eCoolTime::ADCandy); }));
+  Run(1);
+  EXPECT_TRUE(IsVisible("ADCandy/Buy/Price") && IsVisible("ADCandy/Buy/Icon"));
+  EXPECT_FALSE(IsVisible("ADCandy/Buy/Ready"));
+
+  Tap("ShopTabs/GoodsTab");
+  EXPECT_FALSE(IsVisible("speedbuff.candy1/RemainTime"));
+  UserProperty::ShopSpeedBuffFinishTime = Time::UtcNow() + TimeSpan::FromDays(2);
+  Tap("ShopTabs/VideosTab");
+  Tap("ShopTabs/GoodsTab");
+  Run(1);
+  EXPECT_TRUE(IsVisible("speedbuff.candy1/RemainTime"));
+}
+
 TEST_F(ShopTest, OfTheFailedVideosOnlyASoldOutOnePays) {
   OpenShop("Videos");
   using enum eRewardVideoResult;

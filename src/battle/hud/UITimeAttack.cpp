@@ -21,17 +21,21 @@ constexpr int kStartText = 91000020, kCancelText = 91000021, kFinishText = 91000
 
 }  // namespace
 
-// A run that resumes at world load would announce itself behind the loading curtain, where nobody sees it. A new
-// player's first run is left to start there, as the tutorial's opening covers the battle anyway.
+// A run that resumes at world load would announce itself behind the loading curtain, where nobody sees it, or over
+// the popup of the gold earned while away, whose amount it would hide. A new player's first run is left to start
+// there, as the tutorial's opening covers the battle anyway.
+bool UITimeAttack::IsToastSeen() {
+  return (App::Instance().CurrentScene == eScene::World && !App::Instance().UI->ShownPopup()) ||
+         UserProperty::IsOnTutorial();
+}
+
 void UITimeAttack::toast(std::string text) {
-  if (App::Instance().CurrentScene == eScene::World || UserProperty::IsOnTutorial()) {
-    return App::Instance().UI->ShowSplash(text);
-  }
+  if (IsToastSeen()) return App::Instance().UI->ShowSplash(text);
   StartRoutine(toastOnceShown(std::move(text)));
 }
 
 Routine UITimeAttack::toastOnceShown(std::string text) {
-  while (App::Instance().CurrentScene != eScene::World) co_await NextFrame();
+  while (!IsToastSeen()) co_await NextFrame();
   App::Instance().UI->ShowSplash(text);
 }
 

@@ -34,6 +34,7 @@ class UITimeAttack : public Component {
  private:
   void OnCreate() override;
   void showRun(std::int64_t minStage, std::int64_t maxStage);  // 0 and 0 for none
+  static bool IsToastSeen();
   void toast(std::string text);
   Routine toastOnceShown(std::string text);
 

@@ -123,8 +123,8 @@ void SetUnlocks(Tuning& tuning) {
                                     {AutoCreate, 14},
                                     {CreatorUpgrade, 30},
                                     {UnionUpgradeChance, 50},
-                                    // The last account level: higher ones are never reached.
-                                    {OverClock, Tuning::kMaxAccountLevel}});
+                                    // Above the last account level, so the row is built but never shown.
+                                    {OverClock, Tuning::kOverClockAccountLevel}});
 
   using enum eBattleItem;
   Fill(tuning.BattleFuncActiveDic, {{GoldPower, 0},

@@ -26,6 +26,7 @@ struct Tuning {
   static constexpr int RewardTabUnlockLevel = 2;
   static constexpr int EquipFindAllowAccountLevel = 20;
   static constexpr int BeastDeleteUnlockLevel = 65;
+  static constexpr int kOverClockAccountLevel = 2000;
 
   // Candy.
   static constexpr int OverClockCost = 3000;

@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -17,6 +22,9 @@ namespace {
 
 constexpr int kRate = 44100, kSpeakers = 2, kBufferFrames = 1024;
 constexpr int kChannels = 32;
+
+// The disk driver writes a file, and the dummy one only pretends: with neither, no device is silence.
+constexpr std::string_view kNotOutputs[] = {"disk", "dummy"};
 
 // The mixer streams only one piece at a time, and a cross-fade needs two; so music is decoded here, into a channel
 // that loops silence.
@@ -113,12 +121,62 @@ class ChannelVoice : public Voice {
 
 }  // namespace
 
-void SoundOutput::Open() {
-  if (mixer || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+namespace {
+
+// The audio library reports every device it fails to open on standard error; a missing sound card is no fault.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// SDL's audio on the driver that SDL_AUDIODRIVER names, or on SDL's first choice when it names none.
+bool OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+// Some sound libraries write to standard error when they find no device, which is what trying one is for.
+class StandardErrorMuted {
+ public:
+  StandardErrorMuted() : kept(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
   }
+  ~StandardErrorMuted() {
+    if (kept < 0) return;
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+  }
+  StandardErrorMuted(const StandardErrorMuted&) = delete;
+  StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
+
+ private:
+  int kept;
+};
+
+// SDL settles on the first driver that starts, and the ALSA one starts without a sound card, only to find no device;
+// so each output is tried in SDL's order until one opens a device.
+bool OpenFirstWorkingDevice() {
+  const StandardErrorMuted quiet;
+  bool isOpen = false;
+  for (int i = 0; i < SDL_GetNumAudioDrivers() && !isOpen; ++i) {
+    const std::string_view driver = SDL_GetAudioDriver(i);
+    if (std::ranges::find(kNotOutputs, driver) != std::end(kNotOutputs)) continue;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.data(), SDL_HINT_OVERRIDE);
+    isOpen = OpenDevice();
+  }
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // or it would outweigh SDL_AUDIODRIVER at the next opening
+  return isOpen;
+}
+
+}  // namespace
+
+void SoundOutput::Open() {
+  if (mixer) return;
+  snd_lib_error_set_handler(IgnoreAlsaError);
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  if (!(chosen && *chosen ? OpenDevice() : OpenFirstWorkingDevice())) return;
   Mix_AllocateChannels(kChannels);
   mixer = std::make_shared<Mixer>();
 }

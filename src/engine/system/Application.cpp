@@ -7,6 +7,7 @@ namespace {
 
 struct State {
   Signal<bool> OnBackground;
+  Signal<const std::string&> OnLinkFailed;
   bool InBackground = false, QuitRequested = false, PreventsSleep = false;
   int TargetFrameRate = 60;
   std::vector<std::string> OpenedLinks;
@@ -33,6 +34,12 @@ bool Application::PreventsSleep() { return state.PreventsSleep; }
 
 void Application::OpenLink(const std::string& url) { state.OpenedLinks.push_back(url); }
 const std::vector<std::string>& Application::OpenedLinks() { return state.OpenedLinks; }
+
+Signal<const std::string&>& Application::OnLinkFailed() { return state.OnLinkFailed; }
+
+void Application::ReportLinkFailed(const std::string& url) {
+  Guarded([&url] { state.OnLinkFailed(url); });
+}
 
 void Application::Reset() { state = {}; }
 

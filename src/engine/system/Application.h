@@ -24,9 +24,12 @@ class Application {
   static void SetPreventSleep(bool prevent);
   static bool PreventsSleep();
 
-  // The window opens links; with none they are only recorded.
+  // The window opens links; with none they are only recorded. It says OnLinkFailed, on a later frame, for a link
+  // that no program took.
   static void OpenLink(const std::string& url);
   static const std::vector<std::string>& OpenedLinks();
+  static Signal<const std::string&>& OnLinkFailed();
+  static void ReportLinkFailed(const std::string& url);
 
   static void Reset();
 };

@@ -109,7 +109,10 @@ class FrameLoop {
     const FramePacer::Steps steps = pacer.BeginFrame(SteadyNow(), Application::TargetFrameRate());
     for (int step = 0; step < steps.Count; ++step) engine.Step(steps.Seconds);
     window.SetPreventSleep(Application::PreventsSleep());
-    while (linksOpened < Application::OpenedLinks().size()) window.OpenLink(Application::OpenedLinks()[linksOpened++]);
+    while (linksOpened < Application::OpenedLinks().size()) {
+      const std::string url = Application::OpenedLinks()[linksOpened++];
+      if (!window.OpenLink(url)) Application::ReportLinkFailed(url);
+    }
     const Rect area = window.PictureArea();
     Guarded([&] { device.Present(renderer.Compose(area.Size(), false), area); });
     window.Swap();

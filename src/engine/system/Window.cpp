@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <glm/common.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/Bitmap.h"
 #include "engine/system/Application.h"
@@ -17,6 +21,22 @@ namespace {
 constexpr int kTitleBarRoom = 48;
 
 using Kind = WindowEvent::Kind;
+
+#if defined(__unix__) && !defined(__ANDROID__)
+// On a desktop of this kind SDL hands a link to this program, and reports success even when there is none.
+constexpr std::string_view kLinkOpener = "xdg-open";
+
+bool IsOnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const std::size_t end = std::min(rest.find(':'), rest.size());
+    const std::string file = std::string(rest.substr(0, end)) + "/" + std::string(program);
+    if (end > 0 && access(file.c_str(), X_OK) == 0) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+#endif
 
 Rect Letterbox(int width, int height) {
   const Vec2 whole(width, height);
@@ -141,8 +161,16 @@ void Window::Swap() { SDL_GL_SwapWindow(window); }
 
 void Window::SetPreventSleep(bool prevent) { prevent ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
-void Window::OpenLink(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "Cannot open %s: %s\n", url.c_str(), SDL_GetError());
+bool Window::OpenLink(const std::string& url) {
+#if defined(__unix__) && !defined(__ANDROID__)
+  if (!IsOnPath(kLinkOpener)) {
+    std::fprintf(stderr, "Cannot open %s: %s is not installed\n", url.c_str(), kLinkOpener.data());
+    return false;
+  }
+#endif
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  std::fprintf(stderr, "Cannot open %s: %s\n", url.c_str(), SDL_GetError());
+  return false;
 }
 
 std::vector<WindowEvent> Window::TakeEvents(float seconds) {

@@ -38,7 +38,7 @@ class Window {
   Rect PictureArea() const;  // pixels, y up: the largest centred area of the screen's proportions
   void Swap();
   void SetPreventSleep(bool prevent);
-  void OpenLink(const std::string& url);
+  bool OpenLink(const std::string& url);  // false when no program took the link
 
   // Waits up to `seconds` for the first event. SIGINT and SIGTERM arrive as Closed.
   std::vector<WindowEvent> TakeEvents(float seconds = 0);

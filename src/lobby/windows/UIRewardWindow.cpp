@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/ui/UIService.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Controls.h"
@@ -10,10 +11,21 @@
 
 namespace skarn {
 
+namespace {
+
+// A level-up comes from a tap on an upgrade row, and the player's next tap, aimed at the row below, lands on the
+// dimmer about when the fade ends. Closing the window on it would hide the window unseen and lose that purchase.
+constexpr double kDimmerDeafSeconds = 0.6;
+
+}  // namespace
+
 void UIRewardWindow::Initialize() {
   isInitialized = true;
   UIFX = &CloneOf(*UIFX, FXParent);
-  for (Button* button : {Background, Okay}) button->OnClick.Add([this] { Close(); });
+  Okay->OnClick.Add([this] { Close(); });
+  Background->OnClick.Add([this] {
+    if (Time::RealNow() >= readySince + kDimmerDeafSeconds) Close();
+  });
   EnableButtons(false);
 }
 
@@ -30,6 +42,7 @@ void UIRewardWindow::FadeIn(Action afterFadeIn) {
   App::Instance().UI->StartFadeIn(Owner(), [this, afterFadeIn] {
     afterFadeIn();
     EnableButtons(true);
+    readySince = Time::RealNow();
   });
 }
 

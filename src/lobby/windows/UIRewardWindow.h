@@ -11,7 +11,8 @@ class ParticleEffect;
 
 namespace skarn {
 
-// What the level-up and new-beast windows share: they fade in, pay, and only then let themselves be closed.
+// What the level-up and new-beast windows share: they fade in, pay, and only then let themselves be closed. A tap
+// beside the window closes it only once it has been up for a moment; its Okay button and the back key at once.
 class UIRewardWindow : public Component {
  public:
   Ref<Button> Background, Okay;
@@ -37,6 +38,7 @@ class UIRewardWindow : public Component {
 
   BackKeyStack::Entry backKeyEntry = 0;
   bool isOpen = false, isInitialized = false;
+  double readySince = 0;  // real seconds
 };
 
 }  // namespace skarn

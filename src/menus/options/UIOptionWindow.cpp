@@ -37,14 +37,22 @@ void ApplyPushNotice(bool isOn) {
   App::Instance().UI->ShowPushConsentResult();
 }
 
-void ShowConsentWindow() {
+Node& ShowConsentWindow() {
   Node& window = App::Instance().UIElements->AgreementEU->Clone(&LobbyScene().Owner());
   window.SetLocalScale(1);
   window.SetLocalPosition({});
   window.SetActive(true);
+  return window;
 }
 
 }  // namespace
+
+// The consent window is about as large as this one, so the two titles and frames would show one behind the other.
+Routine UIOptionWindow::HideUnder(Ref<Node> consent) {
+  WindowRect->SetActive(false);
+  while (consent && consent->IsActive()) co_await NextFrame();
+  WindowRect->SetActive(true);
+}
 
 REGISTER_COMPONENT(UIOptionWindow);
 
@@ -60,6 +68,7 @@ void UIOptionWindow::Declare(Fields& fields) {
 
 void UIOptionWindow::OpenWindow() {
   if (!isInitialized) Initialize();
+  WindowRect->SetActive(true);
   LangText->Text = App::LanguageWord()[PhoneInfo::Language()];
   SetVisualStates();
   Present({});
@@ -95,7 +104,7 @@ void UIOptionWindow::Initialize() {
   const bool needsConsent = PhoneInfo::IsEUCountry();
   AgreementEU->Owner().SetActive(needsConsent);
   if (!needsConsent) return;
-  AgreementEU->OnClick.Add(ShowConsentWindow);
+  AgreementEU->OnClick.Add([this] { StartRoutine(HideUnder(&ShowConsentWindow())); });
   WindowRect->SetSizeDelta(WindowRect->SizeDelta() + Vec2(0, kConsentRowHeight));
 }
 

@@ -48,6 +48,7 @@ class UIOptionWindow : public UIMenuWindow {
   void changeLang(eLang lang);
   void SetVisualStates();
   void showUsable(Button& button, bool isUsable, Rgba color) const;
+  Routine HideUnder(Ref<Node> consent);  // the window stays open, its panel hidden until the consent window goes
 
   UIOptionCloudPopup CloudPopup;
 };

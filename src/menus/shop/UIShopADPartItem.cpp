@@ -19,7 +19,9 @@ constexpr float kCountdownPeriod = 0.33f;
 
 REGISTER_COMPONENT(UIShopADPartItem);
 
-void UIShopADPartItem::Declare(Fields& fields) { FIELDS(PropertyIconObj, Name, Icon, ADButton, CoolGauge, RemainTime); }
+void UIShopADPartItem::Declare(Fields& fields) {
+  FIELDS(PropertyIconObj, Name, Icon, ADButton, CoolGauge, RemainTime, TimeObjs, ReadyObj);
+}
 
 void UIShopADPartItem::Initialize(UIShopADPart& master, eCoolTime type) {
   Master = &master;
@@ -43,11 +45,15 @@ void UIShopADPartItem::InitializeTitle() {
 void UIShopADPartItem::ReloadInfo() {
   if (!UserProperty::IsUnderCoolTime(Type)) return SetEnableADButton();
   RemainTime->Text = Localize::TimeSecToHHMMSS(UserProperty::GetRemainCoolTime(Type).TotalSeconds());
+  for (const Ref<Node>& part : TimeObjs) part->SetActive(true);
+  ReadyObj->SetActive(false);
   SetDisableADButton();
 }
 
 void UIShopADPartItem::SetEnableADButton() {
   RemainTime->Text = "-";
+  for (const Ref<Node>& part : TimeObjs) part->SetActive(false);  // the dash alone read as a stray mark
+  ReadyObj->SetActive(true);
   EnableShopButton(*ADButton, *CoolGauge, GameHost::Bind()->BaseEnableColorCandy);
   countdown.Stop();
 }

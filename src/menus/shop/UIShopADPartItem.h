@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/Kinds.h"
 #include "engine/scene/Component.h"
 
@@ -25,6 +27,8 @@ class UIShopADPartItem : public Component {
   Ref<Button> ADButton;
   Ref<Slider> CoolGauge;
   Ref<Label> RemainTime;
+  std::vector<Ref<Node>> TimeObjs;  // the clock and the time, shown only while a cool time runs
+  Ref<Node> ReadyObj;               // shown in their place while the offer can be watched
   UIShopADPart* Master = nullptr;
 
   void Initialize(UIShopADPart& master, eCoolTime type);

@@ -62,6 +62,7 @@ void UIShopGamePartSpeedItem::ReloadInfo() {
 void UIShopGamePartSpeedItem::ShowRemainTime() {
   const double minutes = UserProperty::GetRemainShopSpeedBuffTime().TotalMinutes();
   RemainTime->Text = minutes > 0 ? Localize::TimeMinToDD(TruncateToInt(minutes)) : "-";
+  RemainTime->Owner().SetActive(minutes > 0);  // the dash alone read as a stray mark after the note
 }
 
 void UIShopGamePartSpeedItem::OnEnable() {
