@@ -194,6 +194,34 @@ TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
   }
 }
 
+// Nesting deep enough to exhaust the stack in any recursive copy, comparison or decoding of its tree.
+TEST_F(Save, ADeeplyNestedSaveIsSetAsideWholeAndTheGoodCopyTakesOver) {
+  Player::Meat.SetValue(777);
+  Player::SaveData(true);
+  const auto nested = [](std::string_view open, std::string_view close, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  int number = 0;
+  for (const std::string& member : {nested("[", "]", 60000), nested("{\"a\":", "}", 60000), nested("[", "]", 17)}) {
+    std::string damaged = Record().dump();
+    const std::string stack = "\"Lobby_CreatorStack\":" + Record()["Lobby_CreatorStack"].dump();
+    damaged.replace(damaged.find(stack), stack.size(), "\"Lobby_CreatorStack\":" + member);
+    StartFrom(damaged);
+    EXPECT_EQ(Player::Meat.Value(), 777);
+    EXPECT_EQ(Preferences::Get(SetAsideKey(++number)), damaged);
+    EXPECT_EQ(link.Notices.at(0).Content, PlayerText(71000002));
+  }
+  // Brackets inside a text are no nesting.
+  Json record = Record();
+  record["Property_PurchasedPackage"] = {nested("[", "]", 60000)};
+  StartFrom(record.dump());
+  EXPECT_TRUE(link.Notices.empty());
+  EXPECT_EQ(Record()["Property_PurchasedPackage"], record["Property_PurchasedPackage"]);
+}
+
 TEST_F(Save, AFileThatCannotBeReadIsMovedAsideAndSavingGoesOn) {
   Player::Meat.SetValue(777);
   Player::SaveData(true);
