@@ -6,12 +6,15 @@
 
 #include "app/Prelude.h"
 #include "engine/core/Errors.h"
+#include "engine/resource/JsonBounds.h"
 #include "engine/resource/Resources.h"
 
 namespace skarn {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr JsonBounds kLeaf{.Bytes = 64, .Depth = 0};
 
 // Maps and lists whose leaves are all texts, as they were written.
 std::optional<Json> loaded;
@@ -34,14 +37,14 @@ const Json& At(std::string_view path) {
 
 }  // namespace
 
-void Settings::Load(const std::string& json) { loaded = Json::parse(json); }
+void Settings::Load(const std::string& json) { loaded = ParseBoundedJson<Json>(json); }
 void Settings::Reset() { loaded.reset(); }
 void Settings::Override(std::string_view path, std::string value) { Tree()[PointerTo(path)] = std::move(value); }
 
 bool Settings::Has(std::string_view path) { return Tree().contains(PointerTo(path)); }
 std::string Settings::Text(std::string_view path) { return At(path).get<std::string>(); }
-bool Settings::Flag(std::string_view path) { return Json::parse(Text(path)).get<bool>(); }
-double Settings::Number(std::string_view path) { return Json::parse(Text(path)).get<double>(); }
+bool Settings::Flag(std::string_view path) { return ParseBoundedJson<Json>(Text(path), kLeaf).get<bool>(); }
+double Settings::Number(std::string_view path) { return ParseBoundedJson<Json>(Text(path), kLeaf).get<double>(); }
 std::vector<std::string> Settings::List(std::string_view path) { return At(path).get<std::vector<std::string>>(); }
 
 }  // namespace skarn

@@ -115,6 +115,10 @@ TEST_F(Phone, OptionsKeepTheirLinesAndSurviveDamage) {
     data.Write("Config.data", text);
     EXPECT_EQ(PhoneInfo::OptionData(), read) << text;
   }
+  // Not split into a million lines: far too long to be options, so they are written anew.
+  data.Write("Config.data", std::string(1 << 20, '\n'));
+  EXPECT_EQ(PhoneInfo::OptionData(), Player::Options);
+  EXPECT_EQ(DataFolder::Read("Config.data"), "3\n4\n0\nTrue\nFalse\nTrue\nTrue\n");
 }
 
 TEST_F(Phone, TheStoredLanguageBeatsTheSystemsUnlessItIsUnknown) {

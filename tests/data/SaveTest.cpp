@@ -5,6 +5,7 @@
 #include <clocale>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <locale>
 #include <nlohmann/json.hpp>
 
@@ -139,6 +140,123 @@ TEST_F(Save, TheRepairMendsLevelsAndEquipment) {
   EXPECT_EQ(Player::EquipLootCount.Value(), 1u);
 }
 
+// Each beast is {serial, kind}; the lanes are by slot.
+TEST_F(Save, TheRepairKeepsOneRecordPerSerialAndNoPurseBelowZero) {
+  using Beasts = std::vector<std::pair<int, int>>;
+  using Lanes = std::map<int, std::pair<int, int>>;
+  struct Case {
+    Beasts lobby;
+    Lanes lanes;
+    Beasts keptLobby;
+    Lanes keptLanes;
+    std::uint64_t lastSerial;  // from 3
+  };
+  constexpr int x = BeastIDOfGrade(1), y = BeastIDOfGrade(2);
+  const auto beast = [](std::pair<int, int> serialAndKind) {
+    return Json{{"Serial", serialAndKind.first}, {"ID", serialAndKind.second}, {"IsLock", false}, {"Stamina", 10.0}};
+  };
+  for (const Case& test : std::vector<Case>{
+           {{{1, x}, {1, y}, {2, x}, {1, x}}, {}, {{1, x}, {2, x}}, {}, 3},                     // twice in the lobby
+           {{{1, x}, {2, y}}, {{0, {2, y}}, {3, {4, x}}}, {{1, x}, {2, y}}, {{3, {4, x}}}, 4},  // a lane and the lobby
+           {{{1, x}}, {{1, {5, y}}, {2, {6, x}}, {4, {5, x}}}, {{1, x}}, {{1, {5, y}}, {2, {6, x}}}, 6},  // two lanes
+           {{{1, x}, {2, x}}, {{0, {3, x}}}, {{1, x}, {2, x}}, {{0, {3, x}}}, 3}}) {                      // all sound
+    Json record = Record();
+    record["Beast_BeastLobby"] = Json::array();
+    for (const auto& lobbyBeast : test.lobby) {
+      record["Beast_BeastLobby"].push_back(beast(lobbyBeast));
+      record["Beast_BeastLobby"].back().update({{"LobbyGridX", 1}, {"LobbyGridY", 2}});
+    }
+    record["Beast_BeastSlots"] = Json::object();
+    for (const auto& [slot, laned] : test.lanes) record["Beast_BeastSlots"][std::to_string(slot)] = beast(laned);
+    record["Property_BeastLastSerial"] = 3;
+    record["Property_Gold"] = -0.5;
+    record["Property_Candy"] = -1;
+    record["Property_Meat"] = 9;
+    StartFrom(record.dump());
+
+    EXPECT_TRUE(link.Notices.empty());
+    Beasts keptLobby;
+    for (const BeastDataPtr& kept : Player::BeastInLobby) keptLobby.emplace_back(kept->Serial, kept->ID);
+    EXPECT_EQ(keptLobby, test.keptLobby);
+    Lanes keptLanes;
+    for (const auto& [slot, kept] : Player::BeastSlots) keptLanes[slot] = {int(kept->Serial), kept->ID};
+    EXPECT_EQ(keptLanes, test.keptLanes);
+    EXPECT_EQ(Player::SerialBeast, test.lastSerial) << "a new beast must not take a serial in use";
+    EXPECT_EQ(Player::Gold.Value(), 0);
+    EXPECT_EQ(Player::Candy.Value(), 0);
+    EXPECT_EQ(Player::Meat.Value(), 9);
+  }
+}
+
+// What each stored step may hold is what the lessons before it leave; a save with more has played past them.
+TEST_F(Save, OnlyASaveThatFitsItsStepReplaysTheOpeningLessons) {
+  const auto lobbyOf = [](std::vector<int> grades) {
+    Player::BeastInLobby.clear();
+    for (const int grade : grades) Player::BeastInLobby.push_back(NewBeast(grade));
+  };
+  struct Case {
+    int step;
+    std::function<void()> edit;
+    int loadedStep;
+  };
+  for (const auto& [step, edit, loadedStep] : std::vector<Case>{
+           {-1, [] {}, -1},  // a new player
+           {-1, [&] { lobbyOf(std::vector<int>(30, 1)); }, 2000},
+           {1, [&] { lobbyOf(std::vector<int>(30, 1)); }, 2000},  // names no lesson, and begins at the first
+           {100,
+            [&] {
+              lobbyOf({1, 1});
+            },
+            100},
+           {100,
+            [&] {
+              lobbyOf({1, 1, 1, 1});
+            },
+            2000},
+           {100, [] { Player::CurrentStage.SetValue(2); }, 2000},
+           {200,
+            [&] {
+              lobbyOf({1, 1, 1});
+            },
+            200},
+           {200, [] { Player::MaxClearStage.SetValue(3); }, 2000},
+           {200, [] { Player::AccountLevel.SetValue(2); }, 2000},
+           {400,
+            [&] {
+              lobbyOf({2, 1});
+            },
+            400},
+           {400, [&] { lobbyOf({3}); }, 2000},
+           {400, [] { Player::BeastKnownDic[BeastIDOfGrade(1) + 1] = true; }, 2000},  // a mutant
+           {400, [] { Player::BeastSlots.Add(0, NewBeast(2)); }, 2000},
+           // Beside the battle: what a real save at the level-up lesson holds, and more, stays as it was.
+           {700,
+            [&] {
+              lobbyOf({1});
+              Player::BeastSlots.Add(0, NewBeast(2));
+              Player::CurrentStage.SetValue(2);
+            },
+            700},
+           {800,
+            [&] {
+              lobbyOf(std::vector<int>(30, 4));
+              Player::CurrentStage.SetValue(40);
+              Player::AccountLevel.SetValue(9);
+            },
+            800},
+           {2000, [&] { lobbyOf({1}); }, 2000}}) {
+    ASSERT_TRUE(Preferences::Remove(Player::SAVE_KEY));
+    Start();
+    Player::Tutorial = step;
+    edit();
+    for (const BeastDataPtr& beast : Player::BeastInLobby) Player::BeastKnownDic[beast->ID] = true;
+    for (const auto& [slot, beast] : Player::BeastSlots) Player::BeastKnownDic[beast->ID] = true;
+    StartFrom(Record().dump());
+    EXPECT_EQ(Player::Tutorial, loadedStep) << step;
+    EXPECT_TRUE(link.Notices.empty());
+  }
+}
+
 TEST_F(Save, ABossThatWasOnlyReachedIsNotMarkedBeaten) {
   for (const auto& [reached, ending, beaten] : {std::tuple{400, -1, 2}, {401, -1, 3}, {2000, -1, 10}, {2000, 1, 11}}) {
     Player::MaxClearStage.SetValue(reached);
@@ -201,6 +319,34 @@ TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
     link.CloseNotice();
     EXPECT_TRUE(Player::IsLoadProcessFinished);
   }
+}
+
+// Nesting deep enough to exhaust the stack in any recursive copy, comparison or decoding of its tree.
+TEST_F(Save, ADeeplyNestedSaveIsSetAsideWholeAndTheGoodCopyTakesOver) {
+  Player::Meat.SetValue(777);
+  Player::SaveData(true);
+  const auto nested = [](std::string_view open, std::string_view close, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  int number = 0;
+  for (const std::string& member : {nested("[", "]", 60000), nested("{\"a\":", "}", 60000), nested("[", "]", 17)}) {
+    std::string damaged = Record().dump();
+    const std::string stack = "\"Lobby_CreatorStack\":" + Record()["Lobby_CreatorStack"].dump();
+    damaged.replace(damaged.find(stack), stack.size(), "\"Lobby_CreatorStack\":" + member);
+    StartFrom(damaged);
+    EXPECT_EQ(Player::Meat.Value(), 777);
+    EXPECT_EQ(Preferences::Get(SetAsideKey(++number)), damaged);
+    EXPECT_EQ(link.Notices.at(0).Content, PlayerText(71000002));
+  }
+  // Brackets inside a text are no nesting.
+  Json record = Record();
+  record["Property_PurchasedPackage"] = {nested("[", "]", 60000)};
+  StartFrom(record.dump());
+  EXPECT_TRUE(link.Notices.empty());
+  EXPECT_EQ(Record()["Property_PurchasedPackage"], record["Property_PurchasedPackage"]);
 }
 
 TEST_F(Save, AFileThatCannotBeReadIsMovedAsideAndSavingGoesOn) {
@@ -341,6 +487,7 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
 TEST_F(Save, ADecimalCommaLocaleReadsAndWritesTheSameFigures) {
   Player::Gold.SetValue(1234.5);
   Player::BeastInLobby = {NewBeast(3)};
+  Player::Tutorial = Tuning::kTutorialFinished;  // as a third grade comes only after it
   Player::SaveData(true);
   const Json record = Record();
   const float speed = DB().GetBeastRawMoveSpeed(kFirstBeast), chance = DB().SupplyBoxShowChance();
@@ -455,13 +602,17 @@ TEST_F(Cloud, TheLocalChoiceChangesNothing) {
   EXPECT_TRUE(Player::SaveData(true));
 }
 
+// A record nested far too deep to copy or decode.
+std::string Deep(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST_F(Cloud, ABadCopyIsRefusedAndSavingResumes) {
   for (const auto& [name, value] : std::vector<std::pair<std::string, Json>>{{"SaveData", SaveStore::Seal("{}")},
                                                                              {"SaveData", ""},
                                                                              {"Level", "high"},
                                                                              {"Gold", "1,5"},
                                                                              {"DateTime", "noon"},
-                                                                             {"Egg", 3}}) {
+                                                                             {"Egg", 3},
+                                                                             {"SaveData", Deep(60000)}}) {
     Json meta = Json::parse(uploaded);
     meta[name] = value;
     Download(meta.dump());

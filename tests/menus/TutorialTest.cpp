@@ -1,9 +1,11 @@
 #include "data/UserProperty.h"
+#include "data/balance/Tuning.h"
 #include "engine/ui/Button.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/levels/UILevelBeast.h"
 #include "lobby/levels/UILevelBeastItem.h"
+#include "menus/tutorial/UITutorial.h"
 #include "support/GameTest.h"
 
 namespace skarn {
@@ -37,6 +39,23 @@ TEST_F(TutorialTest, TheLevelUpLessonKeepsTheOtherRowOffWhileGoldComesIn) {
   ASSERT_EQ(UserProperty::Tutorial, 800);
   Tap("Faker");  // back to the lobby's tab, where both rows may be paid again
   ASSERT_TRUE(RunUntil([&] { return button(1)->Enabled() && button(2)->Enabled(); }));
+}
+
+// Such as an edited save, or one of another version: the summoning lesson could never be done in a full lobby.
+TEST_F(TutorialTest, ASaveThatPlayedPastTheOpeningLessonsEntersTheWorldWithoutThem) {
+  OpenTitle();
+  UserProperty::Tutorial = int(eTutorial::Intro);
+  for (int i = 0; i < 60; ++i) {
+    UserProperty::BeastInLobby.push_back(
+        std::make_shared<BeastData>(BeastIDOfGrade(1), ++UserProperty::SerialBeast, false, 1.0f));
+  }
+  UserProperty::SaveData(true);
+  OpenTitle();
+  EnterWorld();
+  Run(3);
+  EXPECT_EQ(UserProperty::Tutorial, Tuning::kTutorialFinished);
+  EXPECT_FALSE(IsVisible("Tutorial/Arrow"));
+  EXPECT_EQ(UserProperty::BeastInLobby.size(), 60u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/resource/JsonBounds.h"
 #include "playtest/Script.h"
 
 namespace playtest {
@@ -22,7 +23,7 @@ constexpr Comparison kComparisons[] = {{"==", false, true, false}, {"!=", true, 
 }  // namespace
 
 std::string SaveCheck::ValueIn(const std::string& json) const {
-  const nlohmann::json record = nlohmann::json::parse(json);
+  const auto record = engine::ParseBoundedJson<nlohmann::json>(json);
   const nlohmann::json* value = &record;
   for (std::size_t start = 0, end = 0; end < Key.size(); start = end + 1) {
     end = std::min(Key.find('.', start), Key.size());

@@ -14,6 +14,7 @@ struct Tuning {
   static constexpr int kLaneSlotCount = 5;
   static constexpr int kMaxAccountLevel = 999;
   static constexpr int kTutorialFinished = 2000;
+  static constexpr int kTutorialLaneLesson = 500;  // the first step at which a beast may stand in a lane
 
   static constexpr int BeastBaseID = kBeastBaseID;
   static constexpr int WreckBaseID = 2000000;

@@ -20,6 +20,7 @@ namespace skarn {
 namespace {
 
 constexpr const char* kConfigFile = "Config";
+constexpr std::size_t kMaxConfigBytes = 4096;  // seven short lines; a longer file is damage, and is written anew
 constexpr const char* kLanguageFile = "Language";
 constexpr const char* kKRMarker = "KRAgrAccepted";
 constexpr const char* kEUMarker = "EUAgrAccepted";
@@ -185,7 +186,7 @@ void PhoneInfo::SetLanguage(eLang lang) {
 
 OptionData PhoneInfo::OptionData() {
   const std::optional<std::string> text = DataFolder::Read(GetSavePath(kConfigFile));
-  if (!text) {
+  if (!text || text->size() > kMaxConfigBytes) {
     SetCurrentConfigData();
     return UserProperty::Options;
   }

@@ -45,13 +45,14 @@ std::string MetaText(const CloudSaveMeta& meta) {
 
 // Empty unless every member can be read and the save would load.
 std::optional<CloudSaveMeta> ParseMeta(const std::string& cloudData) try {
-  const Json json = Json::parse(cloudData);
+  // The sealed save is a member, and sealing makes it a third longer.
+  const Json json = ParseBoundedJson<Json>(cloudData, {.Bytes = 2 * save::kRecordBounds.Bytes, .Depth = 2});
   const auto text = [&](const char* name) { return save::Member<std::string>(json, name); };
   const auto whole = [&](const char* name) { return ParseWhole(text(name)).value(); };
   CloudSaveMeta meta;
   meta.Device = text("Device");
   meta.Summary = {.Level = whole("Level"), .Stage = whole("Stage"), .Meat = whole("Meat"), .Candy = whole("Egg")};
-  save::Decode(Json::parse(text("Gold")), meta.Summary.Gold);
+  save::Decode(ParseBoundedJson<Json>(text("Gold"), {.Bytes = 64, .Depth = 0}), meta.Summary.Gold);
   meta.UploadedAt = save::Member<DateTime>(json, "DateTime");
   meta.SaveData = text("SaveData");
   return SaveStore::Open(meta.SaveData) ? std::optional(meta) : std::nullopt;

@@ -76,6 +76,49 @@ void RepairEquipment(PlayerState& state, const GameData& db) {
   }
 }
 
+// A serial names one beast. Of records that share one, the lobby's is kept, then the lowest lane's; the lanes that
+// held a repeat are left empty, so no beast is doubled and none is lost. New serials continue past them all.
+void RepairBeastSerials(PlayerState& state) {
+  std::set<std::uint64_t> seen;
+  const auto isNew = [&](const BeastDataPtr& beast) { return seen.insert(beast->Serial).second; };
+  std::erase_if(state.BeastInLobby, [&](const BeastDataPtr& beast) { return !isNew(beast); });
+  std::vector<int> repeated;
+  for (const auto& [slot, beast] : state.BeastSlots) {
+    if (!isNew(beast)) repeated.push_back(slot);
+  }
+  for (const int slot : repeated) state.BeastSlots.Remove(slot);
+  if (!seen.empty()) state.SerialBeast = std::max(state.SerialBeast, *seen.rbegin());
+}
+
+// Nothing the game does leaves a purse below zero, and nothing could be bought from one.
+void RepairWallets(PlayerState& state) {
+  if (state.Gold.Value() < 0) state.Gold.SetValue(0);
+  for (PropertyIO* purse : {&state.Candy, &state.Meat}) {
+    if (purse->Value() < 0) purse->SetValue(0);
+  }
+}
+
+// The lessons before the lane lesson run with the battle covered: by then the player has summoned three beasts of
+// the first grade and merged two of them, and done nothing else. A save that holds more, such as one edited or
+// written by another version, has played past them, and replaying them would ask for summons that a full lobby
+// cannot make. The later lessons run beside the battle and expect whatever it has brought, so they stay.
+bool IsPastTheOpeningLessons(const PlayerState& state) {
+  constexpr std::size_t kSummonedBeasts = 3;
+  const auto isOpeningKind = [](int id) { return !IsMutantID(id) && id <= BeastIDOfGrade(2); };
+  const auto isOpeningBeast = [&](const BeastDataPtr& beast) { return isOpeningKind(beast->ID); };
+  const auto isKnownLater = [&](const auto& known) { return known.second && !isOpeningKind(known.first); };
+  return state.CurrentStage.Value() > 1 || state.MaxClearStage.Value() > 1 || state.AccountLevel.Value() > 1 ||
+         !state.BeastSlots.Empty() || state.BeastInLobby.size() > kSummonedBeasts ||
+         !All(state.BeastInLobby, isOpeningBeast) ||
+         std::any_of(state.BeastKnownDic.begin(), state.BeastKnownDic.end(), isKnownLater);
+}
+
+void RepairTutorial(PlayerState& state) {
+  if (state.Tutorial < Tuning::kTutorialLaneLesson && IsPastTheOpeningLessons(state)) {
+    state.Tutorial = Tuning::kTutorialFinished;
+  }
+}
+
 // A lost stage raises MaxClearStage too, so only a stage beyond a boss proves that it fell.
 void verifyBossClearInfo(PlayerState& state) {
   for (BossClear& boss : state.BossClearInfos) {
@@ -94,6 +137,9 @@ void verifyData(PlayerState& state, const GameData& db) {
   RepairLevels(state.LobbyFuncLevel, db);
   RepairLevels(state.BattleFuncLevel, db);
   RepairEquipment(state, db);
+  RepairBeastSerials(state);
+  RepairWallets(state);
+  RepairTutorial(state);
   verifyBossClearInfo(state);
 }
 

@@ -4,12 +4,16 @@
 
 #include "data/player/PlayerState.h"
 #include "data/tables/TableText.h"
+#include "engine/resource/JsonBounds.h"
 
 // The JSON form of each type in the save. Heavy: for the files of this folder only.
 // Every `Decode` throws on a value that does not fit its type.
 namespace skarn::save {
 
 using Json = nlohmann::ordered_json;
+
+// A record is three levels deep and under 20 KB today; anything far past that is damage, and is refused unparsed.
+inline constexpr JsonBounds kRecordBounds{.Bytes = std::size_t(4) << 20, .Depth = 16};
 
 // One member a line, indented by tabs.
 std::string Indented(const Json& value);

@@ -209,7 +209,7 @@ std::string WriteRecord(const PlayerState& state, int version, Layout layout) {
 }
 
 void ReadRecord(const std::string& json, PlayerState& state) {
-  Record record{.IsLoading = true, .Members = Json::parse(json)};
+  Record record{.IsLoading = true, .Members = ParseBoundedJson<Json>(json, kRecordBounds)};
   for (const ISaveLoadByVersion layer : saveLoadByVersions) layer(record, state);
   state.LoadedSaveVersion = record.Version;
 }

@@ -9,7 +9,14 @@ namespace {
 
 using Encryption::Encrypt;
 
-std::string ResourceText(std::string_view name) { return Resources::Text(kTableFolder + std::string(name)).value(); }
+// The largest, Localize, is under half a megabyte. A file far past that is damage, and is not deciphered.
+constexpr std::size_t kMaxTableBytes = std::size_t(16) << 20;
+
+std::string ResourceText(std::string_view name) {
+  std::string text = Resources::Text(kTableFolder + std::string(name)).value();
+  if (text.size() > kMaxTableBytes) throw MalformedTable("the table " + std::string(name) + " is too large", 0);
+  return text;
+}
 
 std::string PlainText(eTable table) {
   const auto pair = Encryption::IndexPair::Named(EnumName(table));

@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/render/Texture.h"
+#include "engine/resource/JsonBounds.h"
 #include "engine/resource/Resources.h"
 #include "engine/resource/Value.h"
 
@@ -53,7 +54,7 @@ const Atlas* AtlasOf(std::string_view name) {
   const auto text = ReadFile(path);
   if (!text) return nullptr;
 
-  const Json index = Json::parse(*text);
+  const Json index = ParseBoundedJson<Json>(*text, {.Bytes = std::size_t(16) << 20, .Depth = 8});
   Atlas& atlas = atlases[path];
   for (std::size_t page = 0; page < index.at("pages").size(); ++page) {
     atlas.Pages.push_back({Resources::PathOf("Art/" + folder + "page-" + std::to_string(page) + ".png")});

@@ -42,22 +42,32 @@ std::string_view Take(std::string_view& bytes, std::size_t count) {
   return std::exchange(bytes, bytes.substr(count)).substr(0, count);
 }
 
+// Far deeper than any authored tree, and far shallower than what would exhaust the stack, as a damaged file could.
+constexpr int kMaxDepth = 256;
+
 std::size_t UnpackNumber(std::string_view& bytes) {
-  const auto byte = static_cast<unsigned char>(Take(bytes, 1)[0]);
-  return byte < 128 ? byte : (byte & 127) | UnpackNumber(bytes) << 7;
+  std::size_t number = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(Take(bytes, 1)[0]);
+    if (shift == 63 && byte > 1) Fail("the baked content is damaged");  // past 64 bits
+    number |= std::size_t(byte & 127) << shift;
+    if (byte < 128) return number;
+  }
 }
 
 std::string_view UnpackText(std::string_view& bytes) { return Take(bytes, UnpackNumber(bytes)); }
 
-void UnpackValue(std::string_view& bytes, Value& value, std::string_view outerFile) {
-  value.kind = static_cast<Value::Kind>(UnpackNumber(bytes));
+void UnpackValue(std::string_view& bytes, Value& value, std::string_view outerFile, int depth) {
+  const std::size_t kind = UnpackNumber(bytes);
+  if (kind > std::size_t(Value::Kind::Map) || depth > kMaxDepth) Fail("the baked content is damaged");
+  value.kind = static_cast<Value::Kind>(kind);
   value.key = UnpackText(bytes);
   const std::string_view file = UnpackText(bytes);
   value.file = file.empty() ? outerFile : Value::InternFile(file);
   value.line = static_cast<int>(UnpackNumber(bytes));
   value.text = UnpackText(bytes);
   value.items.resize(std::min(UnpackNumber(bytes), bytes.size()));
-  for (Value& item : value.items) UnpackValue(bytes, item, value.file);
+  for (Value& item : value.items) UnpackValue(bytes, item, value.file, depth + 1);
 }
 
 }  // namespace
@@ -145,7 +155,7 @@ std::string Value::Pack() const {
 
 Value Value::Unpack(std::string_view bytes) {
   Value value;
-  UnpackValue(bytes, value, {});
+  UnpackValue(bytes, value, {}, 0);
   return value;
 }
 

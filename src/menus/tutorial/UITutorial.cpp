@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "data/UserProperty.h"
+#include "data/balance/Tuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Fields.h"
@@ -15,6 +16,9 @@
 namespace skarn {
 
 REGISTER_COMPONENT(UITutorial);
+
+// The load check lets a save skip the lessons before this one when it holds more than they can leave.
+static_assert(int(eTutorial::LearnSlot) == Tuning::kTutorialLaneLesson);
 
 UITutorial::UITutorial() = default;
 UITutorial::~UITutorial() = default;
