@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -23,6 +24,9 @@ class Collider : public Component {
 
   // Said once when an enabled collider begins to overlap this one. Only a collider that has listeners is tested.
   Signal<Collider&> OnContact;
+  // When set, only colliders on nodes with this tag make contacts with this one; the others are never measured for
+  // it. A town block that only beasts break is tested against a tenth of the colliders.
+  std::string ContactTag;
 
   static Collider* At(Vec2 world);             // the nearest enabled one
   static Collider* UnderPointer(Vec2 screen);  // what a press there would reach
@@ -38,7 +42,7 @@ class Collider : public Component {
 
  private:
   struct Shape;
-  void NoticeContacts(const std::vector<Shape>& shapes, const Shape& own);
+  void NoticeContacts(const std::vector<Shape>& shapes, const std::vector<std::size_t>& near, const Shape& own);
 
   int slot = -1;
   std::uint64_t life = 0;               // new at each enabling, so that a pooled object makes fresh contacts
