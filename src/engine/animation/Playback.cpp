@@ -29,8 +29,26 @@ void Playback::Begin() {
     for (const auto& component : animator.Owner().Components()) {
       if (auto* callback = dynamic_cast<StateCallback*>(component.get())) callbacks.emplace_back(callback);
     }
+    FindHearers();
   }
   MarkPoseStale();
+}
+
+// Names are compared once here rather than with every listener at every step of every state.
+void Playback::FindHearers() {
+  hearers.assign(Layers.size(), {});
+  if (callbacks.empty()) return;
+  for (std::size_t i = 0; i < Layers.size(); ++i) {
+    const std::vector<Machine::State>& states = Definition.Layers[i].States;
+    hearers[i].resize(states.size());
+    for (std::size_t state = 0; state < states.size(); ++state) {
+      for (std::size_t listener = 0; listener < callbacks.size(); ++listener) {
+        if (std::ranges::count(callbacks[listener]->States, states[state].Name) > 0) {
+          hearers[i][state].push_back(listener);
+        }
+      }
+    }
+  }
 }
 
 void Playback::Rewind() {
@@ -71,7 +89,7 @@ void Playback::Advance(double seconds) {
 void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds) {
   if (const Machine::State* requested = std::exchange(layer.Requested, nullptr)) {
     if (!Enter(layer, *requested, false, layer.RequestedTime)) return;
-  } else if (!std::exchange(layer.Announced, true) && !Tell(*layer.State, &StateCallback::OnStateEnter)) {
+  } else if (!std::exchange(layer.Announced, true) && !Tell(layer, *layer.State, &StateCallback::OnStateEnter)) {
     return;
   }
 
@@ -84,7 +102,7 @@ void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, doub
     const double untilEnd = (state.Motion->Length - layer.Time) / state.Speed;
     const bool ends = state.Next >= 0 && seconds >= untilEnd;
     layer.Time = ends ? state.Motion->Length : layer.Time + seconds * state.Speed;
-    if (!FireEvents(layer) || !Tell(state, &StateCallback::OnStateUpdate) || !ends) return;
+    if (!FireEvents(layer) || !Tell(layer, state, &StateCallback::OnStateUpdate) || !ends) return;
     seconds -= untilEnd;
     if (!Enter(layer, definition.States[state.Next], true)) return;
   }
@@ -117,7 +135,8 @@ bool Playback::Enter(Layer& layer, const Machine::State& state, bool blend, doub
   const std::vector<Clip::Event>& events = state.Motion->Events;
   layer.NextEvent = std::ranges::count_if(events, [time](const Clip::Event& event) { return event.Time < time; });
   MarkPoseStale();
-  return (!wasAnnounced || Tell(former, &StateCallback::OnStateExit)) && Tell(state, &StateCallback::OnStateEnter);
+  return (!wasAnnounced || Tell(layer, former, &StateCallback::OnStateExit)) &&
+         Tell(layer, state, &StateCallback::OnStateEnter);
 }
 
 bool Playback::FireEvents(Layer& layer) {
@@ -144,11 +163,13 @@ bool Playback::FireEvents(Layer& layer) {
   return true;
 }
 
-bool Playback::Tell(const Machine::State& state, void (StateCallback::*callback)(Animator&)) {
+bool Playback::Tell(const Layer& layer, const Machine::State& state, void (StateCallback::*callback)(Animator&)) {
+  if (callbacks.empty()) return true;
+  const std::size_t layerIndex = &layer - Layers.data();
+  const std::vector<std::size_t>& heard = hearers[layerIndex][&state - Definition.Layers[layerIndex].States.data()];
   const int before = rewinds;
-  for (StateCallback* listener : callbacks) {
-    if (!listener || std::ranges::count(listener->States, state.Name) == 0) continue;
-    Guarded([&] { (listener->*callback)(animator); });
+  for (const std::size_t index : heard) {
+    if (StateCallback* listener = callbacks[index]) Guarded([&] { (listener->*callback)(animator); });
   }
   return rewinds == before;
 }

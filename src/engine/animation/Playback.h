@@ -48,11 +48,13 @@ class Playback {
   const Machine::Transition* TakeTransition(const std::vector<Machine::Transition>& transitions);
   bool Enter(Layer& layer, const Machine::State& state, bool blend, double time = 0);
   bool FireEvents(Layer& layer);
-  bool Tell(const Machine::State& state, void (StateCallback::*callback)(Animator&));
+  bool Tell(const Layer& layer, const Machine::State& state, void (StateCallback::*callback)(Animator&));
+  void FindHearers();
 
   Animator& animator;
   std::unique_ptr<Puppet> puppet;
   std::vector<Ref<StateCallback>> callbacks;
+  std::vector<std::vector<std::vector<std::size_t>>> hearers;  // for each layer and state, places in callbacks
   int rewinds = 0;  // a change during a callback means that the animator was deactivated
 };
 
