@@ -9,6 +9,7 @@
 #include "engine/core/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/system/Application.h"
 
 namespace engine {
@@ -100,9 +101,13 @@ void Collider::FindContacts() {
   static std::vector<std::pair<float, std::size_t>> byLeft;  // left edge, place in shapes
   static std::vector<float> rightmost;                       // the furthest right edge up to each of byLeft
   static std::vector<std::size_t> near;
+  static PlacementCache placements;
   shapes.clear();
+  placements.Clear();
   colliders.ForEach([&](Collider& each) {
-    if (takesAny || isWanted(each)) shapes.push_back({&each, each.life, each.Bounds(), each.CornerRadius()});
+    if (!takesAny && !isWanted(each)) return;
+    const Measure measure = each.MeasureIn(placements);
+    shapes.push_back({&each, each.life, measure.Area, measure.Rounding});
   });
   byLeft.clear();
   for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -155,14 +160,24 @@ bool BoxCollider::Contains(Vec2 world) const {
   return toWorld.Apply(box).Contains(world) && box.Contains(toWorld.Inverse().Apply(world));
 }
 
+Collider::Measure BoxCollider::MeasureIn(PlacementCache& placements) const {
+  return {placements.WorldTransform(Owner()).Apply(Rect::Around(Offset, Size))};
+}
+
 void BoxCollider::Declare(Fields& fields) {
   Collider::Declare(fields);
   FIELDS(Size);
 }
 
-float CircleCollider::CornerRadius() const {
-  const Vec3 scale = Owner().WorldScale();
-  return Radius * std::max(std::abs(scale.x), std::abs(scale.y));
+float CircleCollider::RadiusAt(Vec3 worldScale) const {
+  return Radius * std::max(std::abs(worldScale.x), std::abs(worldScale.y));
+}
+
+float CircleCollider::CornerRadius() const { return RadiusAt(Owner().WorldScale()); }
+
+Collider::Measure CircleCollider::MeasureIn(PlacementCache& placements) const {
+  const float radius = RadiusAt(placements.WorldScale(Owner()));
+  return {Rect::Around(placements.WorldTransform(Owner()).Apply(Offset), Vec2(2 * radius)), radius};
 }
 
 Rect CircleCollider::Bounds() const {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class PlacementCache;
+
 // A shape for bounds, touches and contacts; there is no physics. Bounds stay true while it is disabled.
 class Collider : public Component {
  public:
@@ -39,6 +41,12 @@ class Collider : public Component {
   void OnDisable() override;
   // A shape is its bounds with the corners rounded by this much, as far as contacts go.
   virtual float CornerRadius() const { return 0; }
+  struct Measure {
+    Rect Area;
+    float Rounding = 0;
+  };
+  // Bounds and CornerRadius at once, through placements shared with the other colliders of the pass.
+  virtual Measure MeasureIn(PlacementCache& placements) const = 0;
 
  private:
   struct Shape;
@@ -56,6 +64,9 @@ class BoxCollider : public Collider {
   Rect Bounds() const override;
   bool Contains(Vec2 world) const override;
   void Declare(Fields& fields) override;
+
+ protected:
+  Measure MeasureIn(PlacementCache& placements) const override;
 };
 
 class CircleCollider : public Collider {
@@ -68,6 +79,10 @@ class CircleCollider : public Collider {
 
  protected:
   float CornerRadius() const override;
+  Measure MeasureIn(PlacementCache& placements) const override;
+
+ private:
+  float RadiusAt(Vec3 worldScale) const;
 };
 
 }  // namespace engine
