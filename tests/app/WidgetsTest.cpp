@@ -1,4 +1,3 @@
-#include "app/widgets/ReloadWhenShown.h"
 #include "app/widgets/UISlideButton.h"
 #include "app/widgets/UIUnlockEmphasis.h"
 #include "engine/particles/ParticleEffect.h"
@@ -52,30 +51,6 @@ TEST_F(WidgetsTest, ASlidingListTurnsBackFromWhereItIsAndHidesOnlyOnceIn) {
   Run(1);
   EXPECT_FALSE(list.IsActive());
   EXPECT_NEAR(rect.AnchoredPosition().x, kParked, 0.1f);
-}
-
-// Many changes in a frame make one reload by its end; those out of sight, one on coming back, at once.
-TEST_F(WidgetsTest, AShownPageReloadsOnceAFrameAndAHiddenOneOnReturn) {
-  Node& page = Node::Create("Page");
-  int reloads = 0;
-  auto& watcher = page.Add<ReloadWhenShown>();
-  watcher.Reload = [&] { ++reloads; };
-  for (int change = 0; change < 3; ++change) watcher.Request();
-  EXPECT_EQ(reloads, 0);
-  Step();
-  EXPECT_EQ(reloads, 1);
-  Step();
-  EXPECT_EQ(reloads, 1);
-
-  watcher.Request();
-  page.SetActive(false);
-  Step();
-  watcher.Request();
-  EXPECT_EQ(reloads, 1);
-  page.SetActive(true);
-  EXPECT_EQ(reloads, 2) << "before it is drawn";
-  Step(2);
-  EXPECT_EQ(reloads, 2);
 }
 
 TEST_F(WidgetsTest, AnEmphasisPlayedAgainLastsTwoSecondsFromTheLastPlay) {

@@ -6,16 +6,13 @@
 
 namespace skarn {
 
-void ReloadWhenShown::Request() { (IsActiveAndEnabled() ? due : stale) = true; }
+void ReloadWhenShown::Request() {
+  stale = !IsActiveAndEnabled();
+  if (!stale) Call(Reload);
+}
 
 void ReloadWhenShown::OnEnable() {
   if (std::exchange(stale, false)) Call(Reload);
-}
-
-void ReloadWhenShown::OnDisable() { stale |= std::exchange(due, false); }
-
-void ReloadWhenShown::OnLateFrame() {
-  if (std::exchange(due, false)) Call(Reload);
 }
 
 }  // namespace skarn
