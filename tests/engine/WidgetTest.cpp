@@ -278,6 +278,24 @@ TEST_F(WidgetTest, ContactTagChoosesWhomAListenerMeets) {
   EXPECT_EQ(contactsAt({40, 0}, {50, 0}), "Barrel+Crate ") << "the barrel takes any, the crate only beasts";
 }
 
+// Of canvases that rank alike, the later in the tree is on top, wherever they hang; one inside a disabled canvas
+// is never reached.
+TEST_F(WidgetTest, LikeCanvasesAreTouchedInTreeOrder) {
+  At("Popup").SetActive(true);
+  Node& holder = Node::Create("Holder");
+  Node& second = At("Popup").Clone(&holder);
+  const Node* firstDimmer = At("Popup").FindDescendant("Dimmer");
+  const Node* secondDimmer = second.FindDescendant("Dimmer");
+  const Vec2 place = Middle("Ok");
+  EXPECT_EQ(PickWidget(place), secondDimmer);
+  holder.SetAsFirstSibling();
+  EXPECT_EQ(PickWidget(place), firstDimmer);
+  At("Popup").SetParent(&second);
+  EXPECT_EQ(PickWidget(place), firstDimmer) << "a canvas inside one comes after it";
+  second.Require<Canvas>().SetEnabled(false);
+  EXPECT_EQ(PickWidget(place), &At("Ok"));
+}
+
 TEST_F(WidgetTest, ShortestKeyStrokeIsSeen) {
   Input::FeedKey(Key::Escape, true);
   Input::FeedKey(Key::Escape, false);
