@@ -74,6 +74,12 @@ void Playback::Request(std::string_view name, float normalizedTime) {
   }
 }
 
+void Playback::Prefetch() const {
+  __builtin_prefetch(Layers.data());
+  __builtin_prefetch(Values.data());
+  __builtin_prefetch(puppet.get());
+}
+
 void Playback::MarkPoseStale() {
   if (puppet) puppet->poseIsStale = true;
 }

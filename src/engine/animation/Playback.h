@@ -43,6 +43,7 @@ class Playback {
   void Request(std::string_view state, float normalizedTime);
   void Advance(double seconds);
   void MarkPoseStale();
+  void Prefetch() const;  // what a step reads first, ahead of it
 
  private:
   void AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds);
