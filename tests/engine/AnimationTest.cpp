@@ -23,6 +23,23 @@ struct Ear : StateCallback {
 };
 REGISTER_COMPONENT(Ear);
 
+// Writes its mark and > on entering one of its states, < on leaving it.
+struct Diary : StateCallback {
+  static inline std::string Log;
+  std::string Mark;
+
+  void Declare(Fields& fields) override {
+    StateCallback::Declare(fields);
+    FIELDS(Mark);
+    fields.On("Say", [](std::string_view) {});  // the walk's footsteps
+  }
+  void OnStateEnter(Animator&) override { Log += Mark + "> "; }
+  void OnStateExit(Animator&) override { Log += Mark + "< "; }
+};
+struct OtherDiary : Diary {};
+REGISTER_COMPONENT(Diary);
+REGISTER_COMPONENT(OtherDiary);
+
 class Animation : public ContentTest {
  protected:
   void SetUp() override {
@@ -31,6 +48,10 @@ Actor:
   Animator: {Machine: actor}
   Ear: {States: [Hit]}
   children: {arm: {at: [1, 2]}}
+Listened:
+  Animator: {Machine: actor}
+  Diary: {States: [Walk, Walk], Mark: W}
+  OtherDiary: {States: [Hit, Walk], Mark: B}
 Puff:
   ParticleEffect: {Duration: 0.5, Emitter: {Rate: 20, Life: 1}}
   children: {Late: {ParticleEffect: {Duration: 0.1, Emitter: {Delay: 1, Bursts: {0: 3}, Life: 1}}}}
@@ -100,6 +121,41 @@ TEST_F(Animation, ExitFiresOnInterruptionMaySetTriggersAndIsSilentOnDeactivation
   Run(1);
   EXPECT_EQ(ear->Heard, "|H");
   EXPECT_EQ(animator->CurrentState(), "Idle");
+}
+
+// Each listener hears of its own states only, once however often it names them, in the order of the components.
+TEST_F(Animation, ListenersHearOfTheirStatesInTheirOrder) {
+  Node& listened = Templates::Get("Listened").Clone();
+  Animator& machine = listened.Require<Animator>();
+  const auto logAfter = [](auto&& act) {
+    Diary::Log.clear();
+    act();
+    return Diary::Log;
+  };
+  EXPECT_EQ(logAfter([&] { Step(3); }), "");
+  EXPECT_EQ(logAfter([&] {
+              machine.SetBool("Move", true);
+              Step(3);
+            }),
+            "W> B> ");
+  EXPECT_EQ(logAfter([&] {
+              machine.SetTrigger("Hit");
+              Step();
+            }),
+            "W< B< B> ");
+  EXPECT_EQ(logAfter([&] {
+              machine.SetBool("Move", false);
+              Run(0.5f);
+            }),
+            "B< ");
+  listened.Require<Diary>().DestroyComponent();
+  Step();
+  EXPECT_EQ(logAfter([&] {
+              machine.SetBool("Move", true);
+              Step(3);
+            }),
+            "B> ")
+      << "a listener that is gone is skipped";
 }
 
 TEST_F(Animation, APoseIsCurrentWhenReadAndACloneStartsFromRest) {

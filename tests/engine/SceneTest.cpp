@@ -95,6 +95,35 @@ TEST_F(Scene, ReparentingKeepsWorldOrLocalPlacementAndBoxesFollowAtOnce) {
   EXPECT_EQ(marker.Position().y, 8);
 }
 
+// Shared ancestors are worked out once, yet every placement has the bits of the node's own, at every depth.
+TEST_F(Scene, CachedPlacementsRoundAsTheNodesOwn) {
+  Node& top = Node::Create("top");
+  top.SetLocalPosition({3.3f, -1.7f, 0.4f});
+  top.SetLocalRotation(33.3f);
+  top.SetLocalScale({1.3f, -0.7f, 1});
+  Node& middle = Node::Create("middle", &top);
+  middle.SetLocalPosition({0.11f, 7.9f, 2});
+  middle.SetLocalRotation(-71.9f);
+  middle.SetLocalScale(0.37f);
+  std::vector<Node*> nodes{&top, &middle};
+  for (int i = 0; i < 4; ++i) {
+    Node& leaf = Node::Create("leaf", i % 2 ? &middle : &top);
+    leaf.SetLocalPosition({i * 1.37f, -i * 0.29f, 0});
+    leaf.SetLocalRotation(i * 17.1f);
+    leaf.SetLocalScale({1 + i * 0.13f, 0.9f, 1});
+    nodes.push_back(&leaf);
+  }
+  PlacementCache cache;
+  for (const Node* node : nodes) {
+    const Affine cached = cache.WorldTransform(*node), own = node->WorldTransform();
+    EXPECT_EQ(cached.AxisX, own.AxisX) << node->Path();
+    EXPECT_EQ(cached.AxisY, own.AxisY) << node->Path();
+    EXPECT_EQ(cached.Origin, own.Origin) << node->Path();
+    EXPECT_EQ(cached.DepthScale, own.DepthScale) << node->Path();
+    EXPECT_EQ(cache.WorldScale(*node), node->WorldScale()) << node->Path();
+  }
+}
+
 Routine Count(int* steps) {
   while (true) {
     ++*steps;

@@ -63,8 +63,10 @@ Scene:
       children:
         Dimmer: {stretch: 0, Image: {Color: "#00000000", Touchable: true}}
     Eye: {at: [0, 30, -10], Camera: {HalfHeight: 30}}
-    Beast: {at: [0, 48.75], CircleCollider: {Radius: 2}}
+    Beast: {at: [0, 48.75], tag: Beast, CircleCollider: {Radius: 2}}
     Crate: {at: [10, 0], BoxCollider: {Size: 2}}
+    Shot: {at: [40, 0], CircleCollider: {Radius: 1}}
+    Barrel: {at: [50, 0], BoxCollider: {Size: 2}}
 )";
 
 class WidgetTest : public ContentTest {
@@ -311,6 +313,47 @@ TEST_F(WidgetTest, ContactIsSaidOncePerMeeting) {
   At("Beast").SetActive(false);
   At("Beast").SetActive(true);
   EXPECT_EQ(contactsAt({10, 0}), "contact ") << "a pooled object comes back as a new one";
+}
+
+// A tagged listener meets only that tag, and does not hide the other colliders from a listener that takes any.
+TEST_F(WidgetTest, ContactTagChoosesWhomAListenerMeets) {
+  const auto listen = [&](const std::string& name, std::string tag) {
+    Collider& collider = At(name).Require<Collider>();
+    collider.ContactTag = std::move(tag);
+    collider.OnContact.Add([this, name](Collider& other) { log += name + "+" + other.Owner().Name() + " "; });
+  };
+  listen("Crate", "Beast");
+  listen("Barrel", "");
+  const auto contactsAt = [&](Vec2 beast, Vec2 shot) {
+    At("Beast").SetPosition({beast, 0});
+    At("Shot").SetPosition({shot, 0});
+    Step(2);
+    return TakeLog();
+  };
+  EXPECT_EQ(contactsAt({10, 0}, {10, 0}), "Crate+Beast ");
+  EXPECT_EQ(contactsAt({50.5f, 0}, {49.5f, 0}), "Barrel+Beast Barrel+Shot ") << "in the colliders' order, not by x";
+  EXPECT_EQ(contactsAt({50, 0}, {10, 0}), "");
+  EXPECT_EQ(contactsAt({10, 0}, {50, 0}), "Crate+Beast Barrel+Shot ");
+  At("Crate").SetPosition({50, 0, 0});
+  EXPECT_EQ(contactsAt({40, 0}, {50, 0}), "Barrel+Crate ") << "the barrel takes any, the crate only beasts";
+}
+
+// Of canvases that rank alike, the later in the tree is on top, wherever they hang; one inside a disabled canvas
+// is never reached.
+TEST_F(WidgetTest, LikeCanvasesAreTouchedInTreeOrder) {
+  At("Popup").SetActive(true);
+  Node& holder = Node::Create("Holder");
+  Node& second = At("Popup").Clone(&holder);
+  const Node* firstDimmer = At("Popup").FindDescendant("Dimmer");
+  const Node* secondDimmer = second.FindDescendant("Dimmer");
+  const Vec2 place = Middle("Ok");
+  EXPECT_EQ(PickWidget(place), secondDimmer);
+  holder.SetAsFirstSibling();
+  EXPECT_EQ(PickWidget(place), firstDimmer);
+  At("Popup").SetParent(&second);
+  EXPECT_EQ(PickWidget(place), firstDimmer) << "a canvas inside one comes after it";
+  second.Require<Canvas>().SetEnabled(false);
+  EXPECT_EQ(PickWidget(place), &At("Ok"));
 }
 
 TEST_F(WidgetTest, ShortestKeyStrokeIsSeen) {

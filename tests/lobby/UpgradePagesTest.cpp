@@ -1,3 +1,4 @@
+#include "app/text/Localize.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/WorkshopTest.h"
 #include "lobby/creator/UIBeastCreator.h"
@@ -123,6 +124,29 @@ TEST_F(UpgradePagesTest, PricesInGoldAreCurrentWhenAPageOpensAndWhileItShows) {
     UserProperty::Gold.SetValue(0);
     EXPECT_FALSE(page.Buy->Enabled());
   }
+}
+
+// A row writes its numbers out again only when they change, yet follows every change: level, price and language.
+TEST_F(UpgradePagesTest, ABeastRowFollowsItsLevelAndTheLanguageAsCoinsLand) {
+  Enter();
+  UILevelBeastItem& row = *Ruler().LevelBeast->ItemDic[kFirst];
+  const auto shows = [&](int level) {
+    SCOPED_TRACE(level);
+    UserProperty::BeastLevel[kFirst].SetValue(level);
+    UserProperty::Gold.Add(1);
+    EXPECT_EQ(row.Level->Text, std::to_string(level));
+    EXPECT_EQ(row.Power->Text, Localize::Unit(db().GetBeastPower(kFirst)));
+    EXPECT_EQ(row.Cost->Text, Localize::Gold(db().GetBeastLevelUpCost(kFirst)));
+  };
+  Open("BeastsTab");
+  for (const int level : {1, 2, 2, GameData::BeastMaxLevel - 40}) shows(level);
+  const std::string english = row.Cost->Text;
+  Localize{eLang::DE};
+  shows(GameData::BeastMaxLevel - 40);
+  EXPECT_NE(row.Cost->Text, english) << "a large price has a unit word";
+  Localize{eLang::EN};
+  shows(GameData::BeastMaxLevel - 40);
+  EXPECT_EQ(row.Cost->Text, english);
 }
 
 TEST_F(UpgradePagesTest, ASecondOverclockRestartsTheOneRunAndAPauseHoldsIt) {

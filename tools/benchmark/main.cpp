@@ -1,4 +1,7 @@
-// Times the engine on a crowd like the game's busiest, with no game logic and no window.
+// Times the engine alone on a crowd the size of the game's busiest scene, with no window. The copies lose the game's
+// components, so there are no contacts, routines, frame callbacks or animation listeners: it is not a measure of the
+// game's step, which costs several times more. The real busiest scene is timed by the playtest:
+//   printf 'enter\nwait 300\n' | build/release/playtest --fps 60 --save tests/scenarios/saves/busiest.json -
 
 #include <fmt/core.h>
 
@@ -103,8 +106,11 @@ int main() {
     step();
     renderer.Compose(kScreenSize);
   });
+  fmt::print(
+      "The engine alone, without the game's components (no contacts, routines, frame callbacks or animation\n"
+      "listeners), so not the game's step: see docs/balance.md for the real busiest scene.\n");
   fmt::print("{} rigs, {} actors, {} effects, {} pooled objects\n", kRigs, kActors, kEffects, kPooled);
-  fmt::print("a frame with no window: {:.4f} ms, {} allocations in {} frames\n", stepTime, allocated, kFrames);
+  fmt::print("an engine step with no window: {:.4f} ms, {} allocations in {} frames\n", stepTime, allocated, kFrames);
   fmt::print("with its draw list: {:.3f} ms, {} draw calls\n", drawnTime, renderer.CountDrawCalls());
   return Errors::Count() == 0 ? 0 : 1;
 }

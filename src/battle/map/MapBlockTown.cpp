@@ -66,9 +66,9 @@ void MapBlockTownBreaker::Declare(Fields& fields) {
 }
 
 void MapBlockTownBreaker::OnCreate() {
-  Owner().Require<Collider>().OnContact.Add([this](Collider& other) {
-    if (other.Owner().Tag == "Beast") breakOnce();
-  });
+  auto& collider = Owner().Require<Collider>();
+  collider.ContactTag = "Beast";
+  collider.OnContact.Add([this](Collider&) { breakOnce(); });
 }
 
 void MapBlockTownBreaker::breakOnce() {

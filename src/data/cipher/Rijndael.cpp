@@ -37,6 +37,41 @@ constexpr ByteMap kInverseSBox = [] {
   return box;
 }();
 
+using Word = std::uint32_t;  // a column, its first row in the low byte
+using WordMap = std::array<Word, 256>;
+
+constexpr Byte Times(Byte b, int factor) {
+  Byte product = 0;
+  for (; factor; factor >>= 1, b = Doubled(b)) {
+    if (factor & 1) product ^= b;
+  }
+  return product;
+}
+
+constexpr Word Column(Byte r0, Byte r1, Byte r2, Byte r3) {
+  return r0 | Word(r1) << 8 | Word(r2) << 16 | Word(r3) << 24;
+}
+
+// A round's substitution and mixing of one byte at once, for each row that the byte comes from. The rows of a
+// mixing matrix are rotations of its first, so one table serves every row through a rotation of its words.
+constexpr WordMap kMixed = [] {
+  WordMap table{};
+  for (std::size_t i = 0; i < 256; ++i) {
+    const Byte s = kSBox[i];
+    table[i] = Column(Times(s, 2), s, s, Times(s, 3));
+  }
+  return table;
+}();
+
+constexpr WordMap kUnmixed = [] {
+  WordMap table{};
+  for (std::size_t i = 0; i < 256; ++i) {
+    const Byte s = kInverseSBox[i];
+    table[i] = Column(Times(s, 14), Times(s, 9), Times(s, 13), Times(s, 11));
+  }
+  return table;
+}();
+
 // Where the byte that a row shift brings to position `i` stood.
 constexpr std::size_t ShiftSource(std::size_t i) { return (i / 4 + kRowShift[i % 4]) % kColumns * 4 + i % 4; }
 
@@ -70,6 +105,50 @@ void UnmixColumns(Block& block) {
     }
   }
   MixColumns(block);
+}
+
+using Columns = std::array<Word, kColumns>;
+
+Columns ColumnsOf(const Block& block) {
+  Columns columns;
+  for (std::size_t c = 0; c < kColumns; ++c) {
+    columns[c] = Column(block[c * 4], block[c * 4 + 1], block[c * 4 + 2], block[c * 4 + 3]);
+  }
+  return columns;
+}
+
+Block BlockOf(const Columns& columns) {
+  Block block;
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = Byte(columns[i / 4] >> (i % 4 * 8));
+  return block;
+}
+
+Byte RowOf(Word column, std::size_t row) { return Byte(column >> (row * 8)); }
+
+// SubstitutedAndShifted, then MixColumns, then the round key.
+Columns MixedRound(const Columns& in, const Columns& key) {
+  Columns out;
+  for (std::size_t c = 0; c < kColumns; ++c) {
+    Word column = key[c];
+    for (std::size_t row = 0; row < 4; ++row) {
+      column ^= std::rotl(kMixed[RowOf(in[(c + kRowShift[row]) % kColumns], row)], int(row * 8));
+    }
+    out[c] = column;
+  }
+  return out;
+}
+
+// UnshiftedAndRestored, then UnmixColumns, then a key that has been unmixed too.
+Columns UnmixedRound(const Columns& in, const Columns& unmixedKey) {
+  Columns out;
+  for (std::size_t c = 0; c < kColumns; ++c) {
+    Word column = unmixedKey[c];
+    for (std::size_t row = 0; row < 4; ++row) {
+      column ^= std::rotl(kUnmixed[RowOf(in[(c + kColumns - kRowShift[row]) % kColumns], row)], int(row * 8));
+    }
+    out[c] = column;
+  }
+  return out;
 }
 
 Block Xor(Block a, const Block& b) {
@@ -122,25 +201,26 @@ Rijndael::Rijndael(std::string_view key, std::string_view iv) {
     roundKeys[round] = NextRoundKey(roundKeys[round - 1], roundConstant);
     roundConstant = Doubled(roundConstant);
   }
+  for (std::size_t round = 0; round <= kRounds; ++round) {
+    mixedKeys[round] = ColumnsOf(roundKeys[round]);
+    Block unmixed = roundKeys[round];
+    UnmixColumns(unmixed);
+    unmixedKeys[round] = ColumnsOf(unmixed);
+  }
 }
 
+// Unmixing is linear, so a round that xors the key and then unmixes is one that unmixes and then xors the unmixed
+// key; the rounds then regroup as substitution, shift and unmixing, which the tables take at once.
 Rijndael::Block Rijndael::encipherBlock(Block block) const {
-  block = Xor(block, roundKeys[0]);
-  for (std::size_t round = 1; round <= kRounds; ++round) {
-    block = SubstitutedAndShifted(block);
-    if (round < kRounds) MixColumns(block);
-    block = Xor(block, roundKeys[round]);
-  }
-  return block;
+  Columns state = ColumnsOf(Xor(block, roundKeys[0]));
+  for (std::size_t round = 1; round < kRounds; ++round) state = MixedRound(state, mixedKeys[round]);
+  return Xor(SubstitutedAndShifted(BlockOf(state)), roundKeys[kRounds]);
 }
 
 Rijndael::Block Rijndael::decipherBlock(Block block) const {
-  for (std::size_t round = kRounds; round >= 1; --round) {
-    block = Xor(block, roundKeys[round]);
-    if (round < kRounds) UnmixColumns(block);
-    block = UnshiftedAndRestored(block);
-  }
-  return Xor(block, roundKeys[0]);
+  Columns state = ColumnsOf(Xor(block, roundKeys[kRounds]));
+  for (std::size_t round = kRounds - 1; round >= 1; --round) state = UnmixedRound(state, unmixedKeys[round]);
+  return Xor(UnshiftedAndRestored(BlockOf(state)), roundKeys[0]);
 }
 
 std::string Rijndael::Encipher(std::string_view plain, Padding padding) const {

@@ -30,6 +30,8 @@ class Rijndael {
   Block decipherBlock(Block block) const;
 
   std::array<Block, kRounds + 1> roundKeys{};
+  // The same as columns of four bytes, and with their columns unmixed, for the tables of whole rounds.
+  std::array<std::array<std::uint32_t, kBlockBytes / 4>, kRounds + 1> mixedKeys{}, unmixedKeys{};
   Block initialVector{};
 };
 

@@ -71,11 +71,17 @@ void Animator::OnDisable() {
 void Animator::OnDestroy() { playback.reset(); }
 
 void Animator::StepAll() {
-  running.ForEach([](Animator& animator) {
-    const double seconds = static_cast<double>(animator.RealTime ? Time::RealDelta() : Time::Delta()) * animator.Speed;
-    // A speed divided by a time scale of 0 is infinite, and no time then passes.
-    animator.playback->Advance(seconds > 0 && seconds < 1e12 ? seconds : 0);
-  });
+  running.ForEach(
+      [](Animator& animator) {
+        const double seconds =
+            static_cast<double>(animator.RealTime ? Time::RealDelta() : Time::Delta()) * animator.Speed;
+        // A speed divided by a time scale of 0 is infinite, and no time then passes.
+        animator.playback->Advance(seconds > 0 && seconds < 1e12 ? seconds : 0);
+      },
+      [](const Animator& animator, int stage) {
+        if (stage == 0) return __builtin_prefetch(animator.playback.get());
+        animator.playback->Prefetch();
+      });
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

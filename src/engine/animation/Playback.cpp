@@ -29,14 +29,34 @@ void Playback::Begin() {
     for (const auto& component : animator.Owner().Components()) {
       if (auto* callback = dynamic_cast<StateCallback*>(component.get())) callbacks.emplace_back(callback);
     }
+    FindHearers();
   }
   MarkPoseStale();
+}
+
+// Names are compared once here rather than with every listener at every step of every state.
+void Playback::FindHearers() {
+  if (callbacks.empty()) return;
+  hearers.assign(Layers.size(), {});
+  for (std::size_t i = 0; i < Layers.size(); ++i) {
+    const std::vector<Machine::State>& states = Definition.Layers[i].States;
+    hearers[i].resize(states.size());
+    for (std::size_t state = 0; state < states.size(); ++state) {
+      for (std::size_t listener = 0; listener < callbacks.size(); ++listener) {
+        if (std::ranges::count(callbacks[listener]->States, states[state].Name) > 0) {
+          hearers[i][state].push_back(listener);
+        }
+      }
+    }
+  }
+  for (std::size_t i = 0; i < Layers.size(); ++i) Layers[i].Hearers = HearersOf(i, *Layers[i].State);
 }
 
 void Playback::Rewind() {
   ++rewinds;
   for (std::size_t i = 0; i < Layers.size(); ++i) {
-    Layers[i] = {.State = Definition.Layers[i].States.data(), .Weight = Layers[i].Weight};
+    const Machine::State* first = Definition.Layers[i].States.data();
+    Layers[i] = {.State = first, .Weight = Layers[i].Weight, .Hearers = HearersOf(i, *first)};
   }
   for (std::size_t i = 0; i < Values.size(); ++i) {
     if (Definition.Parameters[i].IsTrigger) Values[i] = 0;
@@ -52,6 +72,12 @@ void Playback::Request(std::string_view name, float normalizedTime) {
       return;
     }
   }
+}
+
+void Playback::Prefetch() const {
+  __builtin_prefetch(Layers.data());
+  __builtin_prefetch(Values.data());
+  __builtin_prefetch(puppet.get());
 }
 
 void Playback::MarkPoseStale() {
@@ -71,7 +97,7 @@ void Playback::Advance(double seconds) {
 void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds) {
   if (const Machine::State* requested = std::exchange(layer.Requested, nullptr)) {
     if (!Enter(layer, *requested, false, layer.RequestedTime)) return;
-  } else if (!std::exchange(layer.Announced, true) && !Tell(*layer.State, &StateCallback::OnStateEnter)) {
+  } else if (!std::exchange(layer.Announced, true) && !Tell(layer.Hearers, &StateCallback::OnStateEnter)) {
     return;
   }
 
@@ -84,7 +110,7 @@ void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, doub
     const double untilEnd = (state.Motion->Length - layer.Time) / state.Speed;
     const bool ends = state.Next >= 0 && seconds >= untilEnd;
     layer.Time = ends ? state.Motion->Length : layer.Time + seconds * state.Speed;
-    if (!FireEvents(layer) || !Tell(state, &StateCallback::OnStateUpdate) || !ends) return;
+    if (!FireEvents(layer) || !Tell(layer.Hearers, &StateCallback::OnStateUpdate) || !ends) return;
     seconds -= untilEnd;
     if (!Enter(layer, definition.States[state.Next], true)) return;
   }
@@ -111,13 +137,16 @@ bool Playback::Enter(Layer& layer, const Machine::State& state, bool blend, doub
   const bool wasAnnounced = std::exchange(layer.Announced, true);
   layer.Former = blend ? &former : nullptr;
   layer.FormerTime = layer.Time;
+  const std::vector<std::size_t>* formerHearers = layer.Hearers;
   layer.State = &state;
+  layer.Hearers = HearersOf(&layer - Layers.data(), state);
   layer.Time = time;
   layer.PassStart = 0;
   const std::vector<Clip::Event>& events = state.Motion->Events;
   layer.NextEvent = std::ranges::count_if(events, [time](const Clip::Event& event) { return event.Time < time; });
   MarkPoseStale();
-  return (!wasAnnounced || Tell(former, &StateCallback::OnStateExit)) && Tell(state, &StateCallback::OnStateEnter);
+  return (!wasAnnounced || Tell(formerHearers, &StateCallback::OnStateExit)) &&
+         Tell(layer.Hearers, &StateCallback::OnStateEnter);
 }
 
 bool Playback::FireEvents(Layer& layer) {
@@ -144,11 +173,17 @@ bool Playback::FireEvents(Layer& layer) {
   return true;
 }
 
-bool Playback::Tell(const Machine::State& state, void (StateCallback::*callback)(Animator&)) {
+const std::vector<std::size_t>* Playback::HearersOf(std::size_t layer, const Machine::State& state) const {
+  if (hearers.empty()) return nullptr;
+  const std::vector<std::size_t>& heard = hearers[layer][&state - Definition.Layers[layer].States.data()];
+  return heard.empty() ? nullptr : &heard;
+}
+
+bool Playback::Tell(const std::vector<std::size_t>* heard, void (StateCallback::*callback)(Animator&)) {
+  if (!heard) return true;
   const int before = rewinds;
-  for (StateCallback* listener : callbacks) {
-    if (!listener || std::ranges::count(listener->States, state.Name) == 0) continue;
-    Guarded([&] { (listener->*callback)(animator); });
+  for (const std::size_t index : *heard) {
+    if (StateCallback* listener = callbacks[index]) Guarded([&] { (listener->*callback)(animator); });
   }
   return rewinds == before;
 }

@@ -28,6 +28,7 @@ class Playback {
     double PassStart = 0;
     std::size_t NextEvent = 0;
     bool Announced = false;
+    const std::vector<std::size_t>* Hearers = nullptr;  // the listeners of State, by place; null when none
   };
 
   Playback(Animator& animator, const Machine& machine);
@@ -42,17 +43,22 @@ class Playback {
   void Request(std::string_view state, float normalizedTime);
   void Advance(double seconds);
   void MarkPoseStale();
+  void Prefetch() const;  // what a step reads first, ahead of it
 
  private:
   void AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds);
   const Machine::Transition* TakeTransition(const std::vector<Machine::Transition>& transitions);
   bool Enter(Layer& layer, const Machine::State& state, bool blend, double time = 0);
   bool FireEvents(Layer& layer);
-  bool Tell(const Machine::State& state, void (StateCallback::*callback)(Animator&));
+  bool Tell(const std::vector<std::size_t>* heard, void (StateCallback::*callback)(Animator&));
+  void FindHearers();
+  const std::vector<std::size_t>* HearersOf(std::size_t layer, const Machine::State& state) const;
 
   Animator& animator;
   std::unique_ptr<Puppet> puppet;
   std::vector<Ref<StateCallback>> callbacks;
+  std::vector<std::vector<std::vector<std::size_t>>> hearers;  // for each layer and state, places in callbacks
+
   int rewinds = 0;  // a change during a callback means that the animator was deactivated
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/system/Application.h"
 
 namespace engine {
@@ -97,25 +98,73 @@ Collider* Collider::UnderPointer(Vec2 screen) {
   return nullptr;
 }
 
+// Bounds are taken once a frame, and only of the colliders that some listener could meet: a listener with a tag
+// needs only the colliders with that tag, so the many others (shots, widgets' stand-ins) are never measured. Each
+// listener then looks only at the shapes that reach its span along x, which leaves two or three of some ninety.
 void Collider::FindContacts() {
-  bool anyListens = false;
-  colliders.ForEach([&](const Collider& collider) { anyListens |= !collider.OnContact.Empty(); });
-  if (!anyListens) return;
+  static std::vector<const std::string*> wanted;  // the listeners' tags; null for a listener that takes any
+  wanted.clear();
+  colliders.ForEach([](const Collider& collider) {
+    if (collider.OnContact.Empty()) return;
+    const std::string* tag = collider.ContactTag.empty() ? nullptr : &collider.ContactTag;
+    const auto same = [&](const std::string* other) { return other == tag || (other && tag && *other == *tag); };
+    if (std::ranges::none_of(wanted, same)) wanted.push_back(tag);
+  });
+  if (wanted.empty()) return;
+  const bool takesAny = std::ranges::find(wanted, nullptr) != wanted.end();
+  const auto isWanted = [](const Collider& collider) {
+    return !collider.OnContact.Empty() ||
+           std::ranges::any_of(wanted, [&](const std::string* tag) { return *tag == collider.Owner().Tag; });
+  };
 
-  static std::vector<Shape> shapes;  // kept for its capacity
+  // All kept for their capacity.
+  static std::vector<Shape> shapes;
+  static std::vector<std::pair<float, std::size_t>> byLeft;  // left edge, place in shapes
+  static std::vector<float> rightmost;                       // the furthest right edge up to each of byLeft
+  static std::vector<std::size_t> near;
+  static PlacementCache placements;
   shapes.clear();
-  colliders.ForEach([](Collider& each) { shapes.push_back({&each, each.life, each.Bounds(), each.CornerRadius()}); });
-  for (const Shape& shape : shapes) {
-    if (!shape.Source->OnContact.Empty()) shape.Source->NoticeContacts(shapes, shape);
+  placements.Clear();
+  colliders.ForEach([&](Collider& each) {
+    if (!takesAny && !isWanted(each)) return;
+    const Measure measure = each.MeasureIn(placements);
+    shapes.push_back({&each, each.life, measure.Area, measure.Rounding});
+  });
+  byLeft.clear();
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const Rect& area = shapes[i].Area;
+    if (area.Min.x <= area.Max.x) byLeft.emplace_back(area.Min.x, i);  // a NaN overlaps nothing
+  }
+  std::ranges::sort(byLeft);
+  rightmost.clear();
+  for (const auto& [left, i] : byLeft) {
+    rightmost.push_back(std::max(rightmost.empty() ? left : rightmost.back(), shapes[i].Area.Max.x));
+  }
+
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const Shape& own = shapes[i];
+    if (own.Source->OnContact.Empty()) continue;
+    near.clear();
+    // Before the first whose run of right edges reaches this shape, none does.
+    auto at = std::ranges::lower_bound(rightmost, own.Area.Min.x);
+    for (auto each = byLeft.begin() + (at - rightmost.begin()); each != byLeft.end(); ++each) {
+      if (each->first > own.Area.Max.x) break;
+      if (each->second != i && own.Overlaps(shapes[each->second])) near.push_back(each->second);
+    }
+    std::ranges::sort(near);  // contacts are said in the colliders' own order
+    own.Source->NoticeContacts(shapes, near, own);
   }
 }
 
-void Collider::NoticeContacts(const std::vector<Shape>& shapes, const Shape& own) {
+void Collider::NoticeContacts(const std::vector<Shape>& shapes, const std::vector<std::size_t>& near,
+                              const Shape& own) {
   static std::vector<std::uint64_t> before;  // kept for its capacity
   before.assign(touching.begin(), touching.end());
   touching.clear();
-  for (const Shape& other : shapes) {
-    if (!own.Overlaps(other) || &other == &own || !own.IsCurrent() || !other.IsCurrent()) continue;
+  for (const std::size_t index : near) {
+    const Shape& other = shapes[index];
+    if (!ContactTag.empty() && other.Source->Owner().Tag != ContactTag) continue;
+    if (!own.IsCurrent() || !other.IsCurrent()) continue;
     touching.push_back(other.Life);
     if (std::ranges::count(before, other.Life) == 0) Guarded([&] { OnContact(*other.Source); });
   }
@@ -128,7 +177,7 @@ bool Collider::PictureAt(Vec2 world) const {
   });
 }
 
-void Collider::Declare(Fields& fields) { FIELDS(Offset, ByPicture); }
+void Collider::Declare(Fields& fields) { FIELDS(Offset, ByPicture, ContactTag); }
 
 Rect BoxCollider::Bounds() const { return Owner().WorldTransform().Apply(Rect::Around(Offset, Size)); }
 
@@ -139,14 +188,24 @@ bool BoxCollider::Contains(Vec2 world) const {
   return toWorld.Apply(box).Contains(world) && box.Contains(toWorld.Inverse().Apply(world));
 }
 
+Collider::Measure BoxCollider::MeasureIn(PlacementCache& placements) const {
+  return {placements.WorldTransform(Owner()).Apply(Rect::Around(Offset, Size))};
+}
+
 void BoxCollider::Declare(Fields& fields) {
   Collider::Declare(fields);
   FIELDS(Size);
 }
 
-float CircleCollider::CornerRadius() const {
-  const Vec3 scale = Owner().WorldScale();
-  return Radius * std::max(std::abs(scale.x), std::abs(scale.y));
+float CircleCollider::RadiusAt(Vec3 worldScale) const {
+  return Radius * std::max(std::abs(worldScale.x), std::abs(worldScale.y));
+}
+
+float CircleCollider::CornerRadius() const { return RadiusAt(Owner().WorldScale()); }
+
+Collider::Measure CircleCollider::MeasureIn(PlacementCache& placements) const {
+  const float radius = RadiusAt(placements.WorldScale(Owner()));
+  return {Rect::Around(placements.WorldTransform(Owner()).Apply(Offset), Vec2(2 * radius)), radius};
 }
 
 Rect CircleCollider::Bounds() const {

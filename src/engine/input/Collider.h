@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class PlacementCache;
 
 // A shape for bounds, touches and contacts; there is no physics. Bounds stay true while it is disabled.
 class Collider : public Component {
@@ -26,6 +29,9 @@ class Collider : public Component {
 
   // Said once when an enabled collider begins to overlap this one. Only a collider that has listeners is tested.
   Signal<Collider&> OnContact;
+  // When set, only colliders on nodes with this tag make contacts with this one; the others are never measured for
+  // it. A town block that only beasts break is tested against a tenth of the colliders.
+  std::string ContactTag;
 
   bool PictureAt(Vec2 world) const;  // one of its node's pictures, not the shape
 
@@ -40,10 +46,16 @@ class Collider : public Component {
   void OnDisable() override;
   // A shape is its bounds with the corners rounded by this much, as far as contacts go.
   virtual float CornerRadius() const { return 0; }
+  struct Measure {
+    Rect Area;
+    float Rounding = 0;
+  };
+  // Bounds and CornerRadius at once, through placements shared with the other colliders of the pass.
+  virtual Measure MeasureIn(PlacementCache& placements) const = 0;
 
  private:
   struct Shape;
-  void NoticeContacts(const std::vector<Shape>& shapes, const Shape& own);
+  void NoticeContacts(const std::vector<Shape>& shapes, const std::vector<std::size_t>& near, const Shape& own);
 
   int slot = -1;
   std::uint64_t life = 0;               // new at each enabling, so that a pooled object makes fresh contacts
@@ -57,6 +69,9 @@ class BoxCollider : public Collider {
   Rect Bounds() const override;
   bool Contains(Vec2 world) const override;
   void Declare(Fields& fields) override;
+
+ protected:
+  Measure MeasureIn(PlacementCache& placements) const override;
 };
 
 class CircleCollider : public Collider {
@@ -69,6 +84,10 @@ class CircleCollider : public Collider {
 
  protected:
   float CornerRadius() const override;
+  Measure MeasureIn(PlacementCache& placements) const override;
+
+ private:
+  float RadiusAt(Vec3 worldScale) const;
 };
 
 }  // namespace engine

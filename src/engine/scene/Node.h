@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -160,6 +161,7 @@ class Node final : public Entity {
   friend class World;
   friend class Component;
   friend class Cloner;
+  friend class PlacementCache;
 
   Node() = default;
   ~Node() override;
@@ -197,6 +199,23 @@ class Node final : public Entity {
   Box box;
   Vec2 size{};
   bool hasBox = false, activeSelf = true, active = false, notifiedActive = false;
+};
+
+// World placements of many nodes at once, each shared ancestor worked out only once, to the same bits as Node's own.
+// It holds while no placement changes, as through a pass that only measures, such as the search for contacts.
+class PlacementCache {
+ public:
+  Affine WorldTransform(const Node& node);
+  Vec3 WorldScale(const Node& node);
+  void Clear() { known.clear(); }
+
+ private:
+  struct Known {
+    Affine world;
+    Vec3 scale{};
+    bool hasWorld = false, hasScale = false;
+  };
+  std::unordered_map<const Node*, Known> known;  // only of nodes that have children measured
 };
 
 // A copy of the component's whole node; gives the copy of that component.

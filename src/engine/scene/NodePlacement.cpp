@@ -37,6 +37,29 @@ Affine Node::WorldTransform() const {
   return parent && parent->parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
 }
 
+// The formulas are Node's own, so that a cached placement rounds as the one worked out afresh.
+Affine PlacementCache::WorldTransform(const Node& node) {
+  const Node* parent = node.parent;
+  if (!parent || !parent->parent) return node.LocalTransform();
+  Known& outer = known[parent];
+  if (!outer.hasWorld) {
+    outer.world = WorldTransform(*parent);
+    outer.hasWorld = true;
+  }
+  return outer.world * node.LocalTransform();
+}
+
+Vec3 PlacementCache::WorldScale(const Node& node) {
+  const Node* parent = node.parent;
+  if (!parent) return node.scale;
+  Known& outer = known[parent];
+  if (!outer.hasScale) {
+    outer.scale = WorldScale(*parent);
+    outer.hasScale = true;
+  }
+  return node.LocalScale() * outer.scale;
+}
+
 void Node::SetBox(const Box& value) {
   box = value;
   hasBox = true;

@@ -41,6 +41,12 @@ void Canvas::Fit() {
   if (!isNested) Place();
 }
 
+std::vector<Canvas*> Canvas::AllEnabled() {
+  std::vector<Canvas*> all;
+  canvases.ForEach([&](Canvas& canvas) { all.push_back(&canvas); });
+  return all;
+}
+
 void Canvas::FitAll() {
   canvases.ForEach([](Canvas& canvas) {
     if (canvas.Owner().Parent() != canvas.knownParent) return canvas.Fit();

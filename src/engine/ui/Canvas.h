@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ class Canvas : public Component {
 
   void Fit();            // now, after moving its camera; otherwise it follows at the end of the frame
   static void FitAll();  // the engine's step
+  static std::vector<Canvas*> AllEnabled();  // those on active nodes, in no particular order
 
   void Declare(Fields& fields) override;
 

@@ -1,10 +1,13 @@
 #include "engine/ui/WidgetPicker.h"
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Node.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
@@ -21,7 +24,7 @@ class Picker {
   explicit Picker(Vec2 screen) : screen(screen) {}
 
   Node* Pick() {
-    FindHosts(World::Root());
+    for (Node* host : Hosts()) Enter(*host);
     return best;
   }
 
@@ -34,14 +37,34 @@ class Picker {
     bool IsRaycast = false;
   };
 
-  void FindHosts(Node& node) {
-    const Canvas* canvas = node.HasBox() ? node.Get<Canvas>() : nullptr;
-    if (!canvas) {
-      for (Node* child : node.Children()) {
-        if (child->ActiveSelf()) FindHosts(*child);
-      }
-      return;
+  // The outermost canvases, in the order of a walk down the tree: those that a walk from the root would meet first
+  // on its way down. The walk itself cost more than the rest of a pick, for a pointer that moves every frame.
+  static std::vector<Node*> Hosts() {
+    std::vector<std::pair<std::vector<int>, Node*>> hosts;  // the way down from the root, by sibling index
+    for (const Canvas* canvas : Canvas::AllEnabled()) {
+      Node& node = canvas->Owner();
+      if (!node.HasBox() || node.Get<Canvas>() != canvas || IsInsideCanvas(node)) continue;
+      std::vector<int> way;
+      for (const Node* step = &node; step; step = step->Parent()) way.push_back(step->SiblingIndex());
+      std::ranges::reverse(way);
+      hosts.emplace_back(std::move(way), &node);
     }
+    std::ranges::sort(hosts);
+    std::vector<Node*> nodes;
+    for (const auto& [way, node] : hosts) nodes.push_back(node);
+    return nodes;
+  }
+
+  // Below a canvas of its own, enabled or not, a canvas is reached from that one or not at all.
+  static bool IsInsideCanvas(const Node& node) {
+    for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
+      if (outer->HasBox() && outer->Get<Canvas>()) return true;
+    }
+    return false;
+  }
+
+  void Enter(Node& node) {
+    const Canvas* canvas = node.Get<Canvas>();
     const Camera* eye = canvas->GetCamera();
     if (eye && !(eye->IsActiveAndEnabled() && eye->Viewport.Contains(screen / kScreenSize))) return;
     const Raycaster* raycaster = node.GetInParents<Raycaster>();

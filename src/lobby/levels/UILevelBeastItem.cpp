@@ -47,6 +47,8 @@ void UILevelBeastItem::Bind(int id) {
 
 void UILevelBeastItem::SetIcon(int id) { Icon->Picture = App::Instance().BeastElements->GetLobbyBeastIconSprite(id); }
 
+// Late in the game every coin that lands reloads the rows, and mostly only the gauges change: a number is written
+// out again only when it or the language has changed.
 void UILevelBeastItem::ReloadInfo() {
   if (!UserProperty::BeastKnownDic[ID]) return SetUnknownState();
   if (!initialized) Initialize();
@@ -55,9 +57,17 @@ void UILevelBeastItem::ReloadInfo() {
   const int level = UserProperty::BeastLevel[ID].Value();
   SkillStatObj->SetActive(level >= GameData::BeastSkillUseLevel);
   SkillLockObj->SetActive(level < GameData::BeastSkillUseLevel);
-  Level->Text = std::to_string(level);
-  Power->Text = Localize::Unit(db.GetBeastPower(ID));
-  Stamina->Text = Format("{0:#}", db.GetBeastMaxStamina(ID));
+  const Shown now{.Language = Localize::Current(),
+                  .Level = level,
+                  .Power = db.GetBeastPower(ID),
+                  .Stamina = db.GetBeastMaxStamina(ID),
+                  .Price = level >= GameData::BeastMaxLevel ? 0 : db.GetBeastLevelUpCost(ID)};
+  const bool sameWords = shown && shown->Language == now.Language;
+  if (!sameWords || shown->Level != now.Level) Level->Text = std::to_string(level);
+  if (!sameWords || shown->Power != now.Power) Power->Text = Localize::Unit(now.Power);
+  if (!sameWords || shown->Stamina != now.Stamina) Stamina->Text = Format("{0:#}", now.Stamina);
+  const bool samePrice = sameWords && shown->Price == now.Price && shown->Level < GameData::BeastMaxLevel;
+  shown = now;
 
   if (level >= GameData::BeastMaxLevel) {
     SetDisableLevelButton();
@@ -65,13 +75,13 @@ void UILevelBeastItem::ReloadInfo() {
     HoldLevelUp->IsButtonHold = false;
     return;
   }
-  const double price = db.GetBeastLevelUpCost(ID);
-  Cost->Text = Localize::Gold(price);
-  SetButtonStateGold(price);
+  if (!samePrice) Cost->Text = Localize::Gold(now.Price);
+  SetButtonStateGold(now.Price);
 }
 
 void UILevelBeastItem::SetUnknownState() {
   if (std::exchange(isUnknownBeast, true)) return;
+  shown.reset();
   Icon->Color = kSilhouette;
   ItemName->ChangeStringID(kUnknownNameText);
   Level->Text = Power->Text = Stamina->Text = "?";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "data/Kinds.h"
 #include "lobby/levels/UILevelItem.h"
 
 namespace skarn {
@@ -27,6 +30,13 @@ class UILevelBeastItem : public UILevelItem {
   void SetUnknownState();
   void ShowSkill();
 
+  // What the texts show, so that they are written again only when it changes.
+  struct Shown {
+    eLang Language{};
+    int Level = 0;
+    double Power = 0, Stamina = 0, Price = 0;  // no price at the last level
+  };
+  std::optional<Shown> shown;
   bool isMutant = false, isUnknownBeast = false, initialized = false;
 };
 
