@@ -116,6 +116,20 @@ TEST_F(Mishap, PlantedLinksAndPipesAreNeitherFollowedNorWaitedOn) {
   EXPECT_EQ(TakeErrors(), 0);
 }
 
+TEST_F(Mishap, ABackupFolderThatLeadsOutIsNeitherFollowedNorFilled) {
+  const TemporaryFolder away;
+  std::filesystem::create_symlink(away.Path(), DataFolder::PathOf("Backups"));
+  const std::string backup = PhoneInfo::GetBackupSavePath(1);
+  EXPECT_TRUE(std::filesystem::is_empty(away.Path()));
+  EXPECT_FALSE(DataFolder::Write(backup, "save"));
+  EXPECT_TRUE(std::filesystem::is_empty(away.Path()));
+
+  std::filesystem::remove(DataFolder::PathOf("Backups"));
+  EXPECT_TRUE(DataFolder::Write(PhoneInfo::GetEmergencyBackupSavePath(), "save"));
+  EXPECT_TRUE(DataFolder::Write(backup, "save"));
+  EXPECT_EQ(DataFolder::Read(backup), "save");
+}
+
 TEST_F(Mishap, ASaveFarLargerThanAnyRealOneIsSetAsideAsItIs) {
   constexpr off_t kHuge = off_t(1) << 40;  // bytes, in a hole that takes no room on the disk
   ASSERT_TRUE(UserProperty::StorePlainSave(MiddleSave()));
