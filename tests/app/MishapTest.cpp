@@ -1,5 +1,7 @@
 // What a player's device can do to the game. tools/soak repeats these tests with ever new damage.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -112,6 +114,38 @@ TEST_F(Mishap, PlantedLinksAndPipesAreNeitherFollowedNorWaitedOn) {
   }
   EXPECT_TRUE(outside.IsUntouched());
   EXPECT_EQ(TakeErrors(), 0);
+}
+
+TEST_F(Mishap, ABackupFolderThatLeadsOutIsNeitherFollowedNorFilled) {
+  const TemporaryFolder away;
+  std::filesystem::create_symlink(away.Path(), DataFolder::PathOf("Backups"));
+  const std::string backup = PhoneInfo::GetBackupSavePath(1);
+  EXPECT_TRUE(std::filesystem::is_empty(away.Path()));
+  EXPECT_FALSE(DataFolder::Write(backup, "save"));
+  EXPECT_TRUE(std::filesystem::is_empty(away.Path()));
+
+  std::filesystem::remove(DataFolder::PathOf("Backups"));
+  EXPECT_TRUE(DataFolder::Write(PhoneInfo::GetEmergencyBackupSavePath(), "save"));
+  EXPECT_TRUE(DataFolder::Write(backup, "save"));
+  EXPECT_EQ(DataFolder::Read(backup), "save");
+}
+
+TEST_F(Mishap, ASaveFarLargerThanAnyRealOneIsSetAsideAsItIs) {
+  constexpr off_t kHuge = off_t(1) << 40;  // bytes, in a hole that takes no room on the disk
+  ASSERT_TRUE(UserProperty::StorePlainSave(MiddleSave()));
+  StartAndPlay();
+  ASSERT_TRUE(UserProperty::SaveData(true));
+  const double gold = UserProperty::Gold.Value();
+  const std::string save = DataFolder::PathOf(std::string("preferences/") + UserProperty::SAVE_KEY + ".txt");
+  ASSERT_EQ(truncate(save.c_str(), kHuge), 0);
+
+  StartAndPlay();
+  EXPECT_EQ(TakeErrors(), 0);
+  EXPECT_DOUBLE_EQ(UserProperty::Gold.Value(), gold) << "from the good copy";
+  const std::string setAside = DataFolder::PathOf(std::string("preferences/") + SaveStore::kSetAsidePrefix + "1.txt");
+  EXPECT_EQ(std::filesystem::file_size(setAside), std::uintmax_t(kHuge));
+  EXPECT_TRUE(UserProperty::SaveData(true));
+  EXPECT_TRUE(SaveStore::Open(Preferences::Get(UserProperty::SAVE_KEY)));
 }
 
 TEST_F(Mishap, AFullDiskLosesNothingAndTheGameSavesOnceThereIsRoom) {

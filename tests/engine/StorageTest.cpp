@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -73,6 +74,18 @@ TEST_F(Storage, WhatStandsAtAFileNameReadsAsNoFileAndGivesWayToAWrite) {
     EXPECT_TRUE(outside.IsUntouched());
     fs::remove_all(DataFolder::PathOf("options"));
   }
+}
+
+// A damaged disk or another user may leave a file of any size, holes and all, or one that never stops growing.
+TEST_F(Storage, AFileFarLargerThanAnyOfOursReadsAsNoFileAndGivesWayToAWrite) {
+  constexpr off_t kHuge = off_t(1) << 40;  // bytes, in a hole that takes no room on the disk
+  ASSERT_TRUE(DataFolder::Write("save", "old"));
+  ASSERT_EQ(truncate(DataFolder::PathOf("save").c_str(), kHuge), 0);
+  EXPECT_TRUE(DataFolder::Exists("save"));
+  EXPECT_EQ(DataFolder::Read("save"), std::nullopt);
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_TRUE(DataFolder::Write("save", "new"));
+  EXPECT_EQ(DataFolder::Read("save"), "new");
 }
 
 TEST_F(Storage, TheFolderItselfMayBeALinkButNoFolderInsideIt) {

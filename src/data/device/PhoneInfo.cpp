@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <tuple>
 
 #include "data/GameLink.h"
@@ -24,7 +23,6 @@ constexpr std::size_t kMaxConfigBytes = 4096;  // seven short lines; a longer fi
 constexpr const char* kLanguageFile = "Language";
 constexpr const char* kKRMarker = "KRAgrAccepted";
 constexpr const char* kEUMarker = "EUAgrAccepted";
-constexpr int kBackupSlots = 10;
 constexpr std::string_view kUnknownCountry = "empty";
 
 struct ScreenShape {
@@ -57,12 +55,8 @@ void WriteIfPossible(const char* name, std::string_view content) {
   std::ignore = DataFolder::Write(PhoneInfo::GetSavePath(name), content);
 }
 
-std::string BackupPath(const std::string& name) {
-  for (int slot = 0; slot < kBackupSlots; ++slot) {
-    std::filesystem::create_directories(DataFolder::PathOf(fmt::format("Backups/{}", slot)));
-  }
-  return "Backups/" + name;
-}
+// Its folder is made by the write, which follows no link.
+std::string BackupPath(const std::string& name) { return "Backups/" + name; }
 
 // From a locale such as "pt_BR".
 eLang SystemLanguage() {

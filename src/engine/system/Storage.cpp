@@ -25,6 +25,8 @@ std::string dataFolder;
 // Tries beyond the usual temporary name, when something that cannot be cleared stands there.
 constexpr int kUniqueNameTries = 8;
 constexpr std::size_t kReadChunk = 1 << 16;  // bytes
+// Far beyond any file the game writes; a larger one, or one that grows past this while it is read, is damage.
+constexpr std::size_t kLargestFile = std::size_t(64) << 20;  // bytes
 
 // A descriptor that closes itself, keeping errno as the failure that led to closing it.
 class Descriptor {
@@ -185,6 +187,11 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     errno = EINVAL;
     return std::nullopt;
   }
+  const auto tooLarge = [] {
+    errno = EFBIG;
+    return std::nullopt;
+  };
+  if (std::uintmax_t(status.st_size) > kLargestFile) return tooLarge();
   std::string bytes;
   bytes.reserve(std::size_t(status.st_size));
   for (char chunk[kReadChunk];;) {
@@ -193,6 +200,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     if (count < 0) return std::nullopt;
     if (count == 0) return bytes;
     bytes.append(chunk, std::size_t(count));
+    if (bytes.size() > kLargestFile) return tooLarge();
   }
 }
 
