@@ -36,6 +36,19 @@ TEST_F(SystemTest, PreferencesAndDeviceIdOutliveARun) {
   EXPECT_EQ(Preferences::Get("../../key"), std::nullopt);
 }
 
+TEST_F(SystemTest, ADamagedDeviceIdIsReplacedByANewOne) {
+  const std::string damaged[] = {"", std::string(65, 'a'), "line\nbreak", std::string("a\0b", 3), "<color=#FF0000>"};
+  for (const std::string& id : damaged) {
+    ASSERT_TRUE(DataFolder::Write("device-id", id));
+    const std::string fresh = Device::Id();
+    EXPECT_EQ(fresh.size(), 32u) << id;
+    EXPECT_EQ(DataFolder::Read("device-id"), fresh) << id;
+    EXPECT_EQ(Device::Id(), fresh);
+  }
+  ASSERT_TRUE(DataFolder::Write("device-id", "older-form_id-42"));
+  EXPECT_EQ(Device::Id(), "older-form_id-42");
+}
+
 // The base-directory rules: a relative or empty XDG_DATA_HOME counts as unset, whatever the working directory.
 TEST(DataFolderChoice, ARelativeDataHomeIsIgnored) {
   const auto saved = [](const char* name) -> std::optional<std::string> {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "engine/core/OrderedMap.h"
@@ -11,6 +13,13 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kIdFile = "device-id";
+constexpr std::size_t kLongestId = 64;  // ours are 32 hex digits; a longer or stranger one is damage
+
+bool IsPlausibleId(std::string_view id) {
+  return !id.empty() && id.size() <= kLongestId && std::ranges::all_of(id, [](const unsigned char c) {
+    return (c < 128 && std::isalnum(c)) || c == '-' || c == '_';
+  });
+}
 
 std::string deviceLocale = "en_US";
 bool isNetworkReachable = true;
@@ -23,7 +32,8 @@ const std::string& Device::Locale() { return deviceLocale; }
 std::string Device::Model() { return "Desktop"; }
 
 std::string Device::Id() {
-  if (const auto stored = DataFolder::Read(kIdFile); stored && !stored->empty()) return *stored;
+  // A damaged id is replaced, since it is shown to the player and sent nowhere.
+  if (const auto stored = DataFolder::Read(kIdFile); stored && IsPlausibleId(*stored)) return *stored;
   // An id that could not be stored still serves for this run.
   static OrderedMap<std::string, std::string> unstored;
   const std::string file = DataFolder::PathOf(kIdFile);
