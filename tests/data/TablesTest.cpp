@@ -138,6 +138,46 @@ TEST_F(TableFiles, ADamagedTableIsReadOrRefused) {
   }
 }
 
+// The build record's fourth to sixth lines, as the build writes them or as an editor may have left them.
+TEST_F(TableFiles, TheBuildRecordIsReadLineByLine) {
+  struct Case {
+    const char* Written;  // nullptr: no record at all
+    bool IsLoaded;
+    int BundleVersion;
+    std::string DisplayVersion;
+    int PatchCount;
+  } const cases[] = {
+      {nullptr, false, -1, "", 0},
+      {"a\nb\nc\n12\n1.2.3\n0\n", true, 12, "1.2.3", 0},
+      {"a\nb\nc\n12\n1.2.3\n4\nmore\n", true, 12, "1.2.3", 4},
+      // Only a line feed ends a line: a carriage return before one stays in the version, one alone inside a line.
+      {"a\r\nb\r\nc\r\n12\r\n1.2.3\r\n0\r\n", true, 12, "1.2.3\r", 0},
+      {"a\rstill a\nb\nc\n12\n1.2.3\n0\n", true, 12, "1.2.3", 0},
+  };
+  for (const Case& test : cases) {
+    fs::remove(copy.Path() + "/BuildInfo.txt");
+    if (test.Written) copy.Write("BuildInfo.txt", test.Written);
+    Resources::SetFolder(copy.Path());
+    BuildInfo::Reset();
+    BuildInfo::Initiaize();
+    const std::string shown = test.Written ? test.Written : "none";
+    EXPECT_EQ(BuildInfo::IsLoaded, test.IsLoaded) << shown;
+    EXPECT_EQ(BuildInfo::BundleVersion, test.BundleVersion) << shown;
+    EXPECT_EQ(BuildInfo::DisplayVersion, test.DisplayVersion) << shown;
+    EXPECT_EQ(BuildInfo::PatchCount, test.PatchCount) << shown;
+  }
+
+  // A short or broken record is refused, keeping what came before the line at fault.
+  for (const char* broken : {"a\nb\nc\n12\n1.2.3\n", "a\nb\nc\n12\n1.2.3\nx\n", "a\nb\nc\n"}) {
+    copy.Write("BuildInfo.txt", broken);
+    BuildInfo::Reset();
+    EXPECT_ANY_THROW(BuildInfo::Initiaize()) << broken;
+    EXPECT_FALSE(BuildInfo::IsLoaded) << broken;
+    EXPECT_EQ(BuildInfo::BundleVersion, std::string_view(broken).size() > 6 ? 12 : -1) << broken;
+  }
+  BuildInfo::Reset();
+}
+
 // Bakes an edited copy of the shipped tables, settings and texts.
 class TableBake : public testing::Test {
  protected:
