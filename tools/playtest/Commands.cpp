@@ -177,6 +177,13 @@ struct Command {
   bool NeedsRunningGame = true;
 };
 
+void PrintFrames(Session& session, Words) {
+  fmt::print(R"(frames {{"count":{},"wall_ms":{},"processor_ms":{}}})"
+             "\n",
+             session.WallTimes().Count(), session.WallTimes().Json(), session.ProcessorTimes().Json());
+  session.ClearFrameTimes();
+}
+
 constexpr std::size_t kAny = 99;
 
 // PLACE is a NODE, or X Y in the pixels of a screenshot.
@@ -208,6 +215,7 @@ constexpr Command kCommands[] = {
     {"shot", "FILE.png", 1, 1, [](Session&, Words words) { Screenshot::Save(words[0]); }},
     {"profile", "SECONDS [WORST_FRAME.png]", 1, 2,
      [](Session& session, Words words) { Profile(session, ToNumber(words[0]), words.size() > 1 ? words[1] : ""); }},
+    {"frames", "", 0, 0, PrintFrames, false},
     {"tree", "", 0, 0, [](Session&, Words) { fmt::print("{}", DescribeScreen()); }},
     {"state", "", 0, 0, [](Session&, Words) { fmt::print("{}\n", skarn::UserProperty::SaveRecordJson()); }},
 };

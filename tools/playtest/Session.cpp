@@ -77,11 +77,19 @@ void Session::Close() {
   earlierErrors += Errors::Count();
 }
 
+void Session::ClearFrameTimes() {
+  wallTimes.Clear();
+  processorTimes.Clear();
+}
+
 int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count() : 0); }
 
 void Session::Step() {
   if (Application::QuitRequested()) return;
-  engine->Step(1.0f / static_cast<float>(options.FramesPerSecond));
+  const FrameCost cost = Measure([&] { engine->Step(1.0f / static_cast<float>(options.FramesPerSecond)); });
+  const std::int64_t stage = skarn::UserProperty::CurrentStage.Value();
+  wallTimes.Add(cost.WallMs, stage);
+  processorTimes.Add(cost.ProcessorMs, stage);
   ++frames;
   if (ErrorCount() > kMostErrors) Fail("too many errors");
 }

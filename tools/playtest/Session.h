@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "playtest/FrameTimes.h"
 #include "playtest/Gestures.h"
 #include "playtest/Options.h"
 
@@ -39,6 +40,12 @@ class Session {
   double Seconds() const { return static_cast<double>(frames) / options.FramesPerSecond; }
   int ErrorCount() const;
 
+  // What the frames since the last `ClearFrameTimes` took: wall time, saves included, and this thread's processor
+  // time. The time that a script spends between frames does not count.
+  const FrameTimes& WallTimes() const { return wallTimes; }
+  const FrameTimes& ProcessorTimes() const { return processorTimes; }
+  void ClearFrameTimes();
+
  private:
   std::int64_t FramesIn(double seconds) const;
 
@@ -49,6 +56,7 @@ class Session {
   std::unique_ptr<skarn::Game> game;
   std::int64_t frames = 0;
   int earlierErrors = 0;  // of the engines that have ended
+  FrameTimes wallTimes, processorTimes;
 };
 
 }  // namespace playtest

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace playtest {
+
+// How long frames took, as a histogram, so that a whole game of millions of frames fits in a few kilobytes.
+// Quantiles are read to the width of a bucket; the longest is kept exactly, with the stage it came on.
+class FrameTimes {
+ public:
+  static constexpr double kBucketMs = 0.01;
+  static constexpr std::size_t kBuckets = 10'000;  // to 100 ms; anything longer counts in the last
+
+  void Add(double milliseconds, std::int64_t stage);
+  void Clear() { *this = {}; }
+
+  std::int64_t Count() const { return count; }
+  double Mean() const { return count > 0 ? total / double(count) : 0; }
+  double Longest() const { return longest; }
+  std::int64_t LongestStage() const { return longestStage; }
+  // The upper edge of the bucket that holds that share of the frames; 0 with no frames.
+  double Quantile(double share) const;
+
+  // {"median":..,"p99":..,"max":..,"max_stage":..} in milliseconds.
+  std::string Json() const;
+
+ private:
+  std::array<std::uint32_t, kBuckets> counts{};
+  std::int64_t count = 0, longestStage = 0;
+  double total = 0, longest = 0;
+};
+
+// The wall time and the processor time of this thread, in milliseconds, that the work took.
+struct FrameCost {
+  double WallMs = 0, ProcessorMs = 0;
+};
+double WallClockMs();
+double ThreadProcessorMs();  // of the calling thread alone, so that work on other threads does not count
+
+template <class Work>
+FrameCost Measure(Work work) {
+  const double wall = WallClockMs(), processor = ThreadProcessorMs();
+  work();
+  return {WallClockMs() - wall, ThreadProcessorMs() - processor};
+}
+
+}  // namespace playtest
