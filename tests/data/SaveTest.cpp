@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <locale>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "data/DataTest.h"
 #include "data/cloud/CloudService.h"
@@ -25,7 +26,10 @@ using Json = nlohmann::ordered_json;
 class Save : public DataTest {
  protected:
   static Json Record() { return Json::parse(Player::SaveRecordJson()); }
-  static std::optional<std::string> Stored() { return Preferences::Get(Player::SAVE_KEY); }
+  static std::optional<std::string> Stored() {
+    std::ignore = Player::AwaitSave();
+    return Preferences::Get(Player::SAVE_KEY);
+  }
   static std::string SetAsideKey(int number) { return SaveStore::kSetAsidePrefix + std::to_string(number); }
 
   static BeastDataPtr NewBeast(int grade) {
@@ -176,11 +180,11 @@ TEST_F(Save, AnythingThatWouldIndexOutOfRangeIsUnloadable) {
 
 TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
   Player::Meat.SetValue(777);
-  Player::SaveData(true);
+  SaveNow();
   const std::string cut = Stored()->substr(0, 1000);
   Player::Meat.SetValue(1);
   Player::CurrentStage.SetValue(5000);
-  Player::SaveData(true);  // spoilt, so it must not become the good copy
+  SaveNow();  // spoilt, so it must not become the good copy
 
   int number = 0;
   for (const std::string& damaged : {*Stored(), cut, std::string(), std::string("{}")}) {
@@ -196,14 +200,14 @@ TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
 
 TEST_F(Save, AFileThatCannotBeReadIsMovedAsideAndSavingGoesOn) {
   Player::Meat.SetValue(777);
-  Player::SaveData(true);
+  SaveNow();
   const std::string file = DataFolder::PathOf(std::string("preferences/") + Player::SAVE_KEY + ".txt");
   ASSERT_TRUE(std::filesystem::remove(file));
   std::filesystem::create_directory(file);  // unlike a missing permission, this stops any user
   Start();
   EXPECT_EQ(Player::Meat.Value(), 777);
   EXPECT_TRUE(Preferences::Has(SetAsideKey(1)));
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
 }
 
 TEST_F(Save, WithNoGoodCopyANewGameBegins) {
@@ -216,33 +220,70 @@ TEST_F(Save, WithNoGoodCopyANewGameBegins) {
   EXPECT_EQ(link.Notices.at(0).Content, PlayerText(71000003));
   link.CloseNotice();
   EXPECT_TRUE(Player::IsLoadProcessFinished);
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   EXPECT_EQ(Preferences::Get(SetAsideKey(1)), record.dump());
   EXPECT_FALSE(Preferences::Has(SetAsideKey(2)));
 }
 
 TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {
-  Player::SaveData(true);
+  SaveNow();
   const auto before = Stored();
   const std::string away = data.Path() + "-away";
   std::filesystem::rename(data.Path(), away);
   std::filesystem::create_symlink("/dev/null", data.Path());  // unlike a read-only folder, this stops any user
   Player::Meat.SetValue(777);
-  EXPECT_FALSE(Player::SaveData(true));
-  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_FALSE(SaveNow());
+  EXPECT_FALSE(SaveNow());
   EXPECT_EQ(link.Notices.size(), 1u);
   std::filesystem::remove(data.Path());
   std::filesystem::rename(away, data.Path());
 
   EXPECT_EQ(Stored(), before);
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   Start();
   EXPECT_EQ(Player::Meat.Value(), 777);
 }
 
+// The game does not wait for its saves, so a failure is told on a later frame.
+TEST_F(Save, AFailureIsToldOnAFrameWithoutWaiting) {
+  constexpr int kMostFrames = 10'000;
+  const std::string away = data.Path() + "-away";
+  std::filesystem::rename(data.Path(), away);
+  std::filesystem::create_symlink("/dev/null", data.Path());
+  EXPECT_TRUE(Player::SaveData(true)) << "saving is on";
+  int frames = 0;
+  for (; link.Notices.empty() && frames < kMostFrames; ++frames) {
+    Step();
+    usleep(1000);  // the writer's thread takes real time
+  }
+  std::filesystem::remove(data.Path());
+  std::filesystem::rename(away, data.Path());
+  ASSERT_EQ(link.Notices.size(), 1u);
+  EXPECT_GT(frames, 0) << "told inside the save, before the writer could have failed";
+  EXPECT_EQ(link.Notices[0].Content, PlayerText(71000004));
+  EXPECT_FALSE(Player::AwaitSave());
+  EXPECT_EQ(link.Notices.size(), 1u) << "told twice";
+}
+
+// Saves made faster than the disk takes them: the last one made is the one that stays, and is the good copy.
+TEST_F(Save, NoSaveIsOvertakenByAnEarlierOne) {
+  constexpr int kSaves = 40;
+  for (int meat = 1; meat <= kSaves; ++meat) {
+    Player::Meat.SetValue(meat);
+    ASSERT_TRUE(Player::SaveData(true));
+  }
+  EXPECT_EQ(SaveStore::Open(Stored()).value().Meat.Value(), kSaves);
+  EXPECT_EQ(Preferences::Get(SaveStore::kGoodCopyKey), Stored());
+  EXPECT_TRUE(link.Notices.empty());
+}
+
+// The saver is killed while its writer thread is at work. The last round waits until one of its saves has landed,
+// which shows that the thread of a forked saver runs at all.
 TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
-  Player::SaveData(true);
-  for (int round = 0; round < 20; ++round) {
+  constexpr int kRounds = 20, kMostWaits = 10'000;
+  SaveNow();
+  for (int round = 0; round <= kRounds; ++round) {
+    const std::optional<std::string> before = Stored();
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
@@ -251,7 +292,13 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
         Player::SaveData(true);
       }
     }
-    usleep(2000 + 700 * round);
+    if (round < kRounds) {
+      usleep(2000 + 700 * round);
+    } else {
+      int waits = 0;
+      while (Preferences::Get(Player::SAVE_KEY) == before && ++waits < kMostWaits) usleep(1000);
+      EXPECT_LT(waits, kMostWaits) << "no save of the saver's landed";
+    }
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     ASSERT_TRUE(SaveStore::Open(Stored())) << round;
@@ -262,7 +309,7 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
 TEST_F(Save, ADecimalCommaLocaleReadsAndWritesTheSameFigures) {
   Player::Gold.SetValue(1234.5);
   Player::BeastInLobby = {NewBeast(3)};
-  Player::SaveData(true);
+  SaveNow();
   const Json record = Record();
   const float speed = DB().GetBeastRawMoveSpeed(kFirstBeast), chance = DB().SupplyBoxShowChance();
   ASSERT_NE(speed * chance, std::round(speed * chance)) << "a lost fraction would not show";
@@ -272,7 +319,7 @@ TEST_F(Save, ADecimalCommaLocaleReadsAndWritesTheSameFigures) {
   const std::locale usualStreams = std::locale::global(std::locale("de_DE.UTF-8"));
   Start();
   const Json loaded = Record();
-  Player::SaveData(true);
+  SaveNow();
   Start();
   const Json again = Record();
   const float speedThere = DB().GetBeastRawMoveSpeed(kFirstBeast), chanceThere = DB().SupplyBoxShowChance();
@@ -338,10 +385,10 @@ class Cloud : public Save {
   void SetUp() override {
     Save::SetUp();
     Player::Meat.SetValue(777);
-    Player::SaveData(true);
+    SaveNow();
     uploaded = Player::GetSaveDataMetaForCloud();
     Player::Meat.SetValue(1);
-    Player::SaveData(true);
+    SaveNow();
     local = Stored();
   }
 
@@ -359,7 +406,7 @@ TEST_F(Cloud, TheServerCopyReplacesTheSaveAndEndsTheRun) {
   EXPECT_EQ(link.Choice.value().Server.Meat, 777);
   EXPECT_EQ(link.Choice->Local.Meat, 1);
   link.Choice->OnServer();
-  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_FALSE(SaveNow());
   EXPECT_EQ(link.BackKeyHolds, 1);
   link.CloseNotice();
   EXPECT_TRUE(Application::QuitRequested());
@@ -373,7 +420,7 @@ TEST_F(Cloud, TheLocalChoiceChangesNothing) {
   link.Choice.value().OnLocal();
   EXPECT_EQ(Stored(), local);
   EXPECT_EQ(link.Resumes, 1);
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
 }
 
 TEST_F(Cloud, ABadCopyIsRefusedAndSavingResumes) {
@@ -391,7 +438,7 @@ TEST_F(Cloud, ABadCopyIsRefusedAndSavingResumes) {
     link.CloseNotice();
     EXPECT_FALSE(link.IsBlocked);
     EXPECT_EQ(Stored(), local);
-    EXPECT_TRUE(Player::SaveData(false));
+    EXPECT_TRUE(SaveNow(false));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/App.h"
 #include "data/UserProperty.h"
@@ -177,6 +178,12 @@ struct Command {
   bool NeedsRunningGame = true;
 };
 
+// After the saves under way, so that a script may read the stored save next.
+void PrintState(Session&, Words) {
+  std::ignore = skarn::UserProperty::AwaitSave();
+  fmt::print("{}\n", skarn::UserProperty::SaveRecordJson());
+}
+
 void PrintFrames(Session& session, Words) {
   fmt::print(R"(frames {{"count":{},"wall_ms":{},"processor_ms":{}}})"
              "\n",
@@ -217,7 +224,7 @@ constexpr Command kCommands[] = {
      [](Session& session, Words words) { Profile(session, ToNumber(words[0]), words.size() > 1 ? words[1] : ""); }},
     {"frames", "", 0, 0, PrintFrames, false},
     {"tree", "", 0, 0, [](Session&, Words) { fmt::print("{}", DescribeScreen()); }},
-    {"state", "", 0, 0, [](Session&, Words) { fmt::print("{}\n", skarn::UserProperty::SaveRecordJson()); }},
+    {"state", "", 0, 0, PrintState},
 };
 
 }  // namespace

@@ -61,16 +61,25 @@ std::optional<PlayerState> SaveStore::Open(const std::optional<std::string>& sto
 
 void SaveStore::SetAside() { mustSetAside = !CopySaveAside(); }
 
-bool SaveStore::Write(const std::string& text) {
+bool SaveStore::Store(const std::string& text, const std::string& checked) {
   if (mustSetAside) SetAside();
-  if (mustSetAside || !Preferences::Set(UserProperty::SAVE_KEY, text)) {
-    if (!std::exchange(isFailing, true)) ShowSaveNotice(kWriteFailedText, [] {});
-    return false;
-  }
-  isFailing = false;
-  // Checked first, so that a defect that spoils the live state cannot spoil both copies.
-  if (Open(text)) std::ignore = Preferences::Set(kGoodCopyKey, text);
+  if (mustSetAside || !Preferences::Set(UserProperty::SAVE_KEY, text)) return false;
+  if (Open(checked)) std::ignore = Preferences::Set(kGoodCopyKey, text);
   return true;
+}
+
+void SaveStore::Report(bool isStored) {
+  if (isStored) {
+    isFailing = false;
+  } else if (!std::exchange(isFailing, true)) {
+    ShowSaveNotice(kWriteFailedText, [] {});
+  }
+}
+
+bool SaveStore::Write(const std::string& text) {
+  const bool isStored = Store(text, text);
+  Report(isStored);
+  return isStored;
 }
 
 void SaveStore::Reset() { mustSetAside = isFailing = false; }
