@@ -185,9 +185,7 @@ void PrintState(Session&, Words) {
 }
 
 void PrintFrames(Session& session, Words) {
-  fmt::print(R"(frames {{"count":{},"wall_ms":{},"processor_ms":{}}})"
-             "\n",
-             session.WallTimes().Count(), session.WallTimes().Json(), session.ProcessorTimes().Json());
+  fmt::print("frames {}\n", session.FrameTimesJson());
   session.ClearFrameTimes();
 }
 

@@ -107,12 +107,12 @@ void Profile(Session& session, double seconds, const std::string& worstFramePng)
   }
   fmt::print(
       R"(profile {{"step_ms":{:.3f},"step_after_draw_list_ms":{:.3f},"longest_step_ms":{:.2f},)"
-      R"("longest_step_at_s":{:.2f},"longest_step_stage":{},"frame_wall_ms":{},"frame_processor_ms":{},)"
+      R"("longest_step_at_s":{:.2f},"longest_step_stage":{},"frames":{},)"
       R"("draw_list_ms":{:.3f},"longest_draw_list_ms":{:.2f},"most_troops":{},"most_draw_calls":{},"its_pages":{}}})"
       "\n",
       steps.Mean(), stepsAfterDrawList.Mean(), std::max(steps.Longest(), stepsAfterDrawList.Longest()), longestStepAt,
-      longestStepStage, session.WallTimes().Json(), session.ProcessorTimes().Json(), drawLists.Mean(),
-      drawLists.Longest(), mostTroops, worstFrame.size(), worstFrame);
+      longestStepStage, session.FrameTimesJson(), drawLists.Mean(), drawLists.Longest(), mostTroops, worstFrame.size(),
+      worstFrame);
 }
 
 }  // namespace playtest

@@ -1,5 +1,7 @@
 #include "playtest/Session.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -80,6 +82,12 @@ void Session::Close() {
 void Session::ClearFrameTimes() {
   wallTimes.Clear();
   processorTimes.Clear();
+  longestFrameProcessorMs = 0;
+}
+
+std::string Session::FrameTimesJson() const {
+  return fmt::format(R"({{"count":{},"wall_ms":{},"processor_ms":{},"longest_frame_processor_ms":{:.2f}}})",
+                     wallTimes.Count(), wallTimes.Json(), processorTimes.Json(), longestFrameProcessorMs);
 }
 
 int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count() : 0); }
@@ -88,6 +96,7 @@ void Session::Step() {
   if (Application::QuitRequested()) return;
   const FrameCost cost = Measure([&] { engine->Step(1.0f / static_cast<float>(options.FramesPerSecond)); });
   const std::int64_t stage = skarn::UserProperty::CurrentStage.Value();
+  if (cost.WallMs > wallTimes.Longest()) longestFrameProcessorMs = cost.ProcessorMs;
   wallTimes.Add(cost.WallMs, stage);
   processorTimes.Add(cost.ProcessorMs, stage);
   ++frames;

@@ -34,9 +34,12 @@ class Writer {
     const std::lock_guard lock(mutex);
     pending = std::move(job);
     if (isRunning) return;
-    if (thread.joinable()) thread.join();  // it has said that it ends and holds nothing more
     isRunning = true;
-    thread = std::thread([this] { Run(); });
+    // The thread before may not have quite ended, and the main thread must not wait for it: the new one joins it.
+    thread = std::thread([this, before = std::move(thread)]() mutable {
+      if (before.joinable()) before.join();
+      Run();
+    });
   }
 
   Outcomes Take() {

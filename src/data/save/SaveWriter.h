@@ -9,8 +9,8 @@ namespace skarn {
 // state is not thread-safe; the thread writes, syncs, checks the record and refreshes the good copy.
 //
 // Saves land in the order they were made. One still waiting when a newer one comes is dropped for it, as the newer
-// holds all that it held. The thread ends once nothing waits; the next save or `Await` joins it, so a process that
-// has awaited its saves runs no thread of the writer's (and may fork).
+// holds all that it held. The thread ends once nothing waits, and is joined by the next one or by `Await`, so a
+// process that has awaited its saves runs no thread of the writer's (and may fork).
 class SaveWriter {
  public:
   // Returns at once. `record` is the save's plain record, which is checked in place of deciphering `sealed` again.
