@@ -265,6 +265,14 @@ TEST_F(Save, AFailureIsToldOnAFrameWithoutWaiting) {
   EXPECT_EQ(link.Notices.size(), 1u) << "told twice";
 }
 
+// A defect that throws on the writer's thread is reported as any other, and the save counts as failed.
+TEST_F(Save, ACheckThatThrowsIsReportedOnTheMainThread) {
+  DB().QuestDic.Remove(DB().QuestDic.begin()->first);  // every lookup of that quest now throws
+  EXPECT_FALSE(SaveNow());
+  EXPECT_EQ(TakeErrors(), 1);
+  EXPECT_EQ(link.Notices.size(), 1u);
+}
+
 // Saves made faster than the disk takes them: the last one made is the one that stays, and is the good copy.
 TEST_F(Save, NoSaveIsOvertakenByAnEarlierOne) {
   constexpr int kSaves = 40;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/save/SaveStore.h"
+#include "engine/core/Errors.h"
 #include "engine/routine/Routine.h"
 
 namespace skarn {
@@ -16,9 +17,14 @@ struct Job {
   std::string Sealed, Record;
 };
 
+struct Outcome {
+  bool IsStored = false;
+  std::string Error;  // of a defect that threw, which the main thread reports as the engine does
+};
+
 // What the main thread learns of the saves stored since it last asked.
 struct Outcomes {
-  std::vector<bool> Stored;  // in the order they were made
+  std::vector<Outcome> Stored;  // in the order they were made
   bool IsBusy = false;
 };
 
@@ -47,7 +53,7 @@ class Writer {
     return {std::exchange(stored, {}), isRunning};
   }
 
-  std::vector<bool> Settle() {
+  std::vector<Outcome> Settle() {
     std::unique_lock lock(mutex);
     done.wait(lock, [this] { return !isRunning; });
     if (thread.joinable()) thread.join();
@@ -60,9 +66,14 @@ class Writer {
     while (pending) {
       const Job job = std::move(*std::exchange(pending, std::nullopt));
       lock.unlock();
-      const bool isStored = SaveStore::Store(job.Sealed, job.Record);
+      Outcome outcome;
+      try {
+        outcome.IsStored = SaveStore::Store(job.Sealed, job.Record);
+      } catch (const std::exception& error) {
+        outcome.Error = error.what();
+      }
       lock.lock();
-      stored.push_back(isStored);
+      stored.push_back(std::move(outcome));
     }
     isRunning = false;
     done.notify_all();
@@ -71,7 +82,7 @@ class Writer {
   std::mutex mutex;
   std::condition_variable done;
   std::optional<Job> pending;
-  std::vector<bool> stored;
+  std::vector<Outcome> stored;
   bool isRunning = false;
   std::thread thread;
 };
@@ -84,10 +95,11 @@ Writer& TheWriter() {
 bool lastStored = true;  // main thread
 RoutineHandle watcher;   // tells the player of failures while saves are under way
 
-void Tell(const std::vector<bool>& stored) {
-  for (const bool isStored : stored) {
-    SaveStore::Report(isStored);
-    lastStored = isStored;
+void Tell(const std::vector<Outcome>& stored) {
+  for (const Outcome& outcome : stored) {
+    if (!outcome.Error.empty()) Errors::Report("saving: " + outcome.Error);
+    SaveStore::Report(outcome.IsStored);
+    lastStored = outcome.IsStored;
   }
 }
 
