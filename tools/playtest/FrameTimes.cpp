@@ -1,6 +1,7 @@
 #include "playtest/FrameTimes.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,12 @@ double MillisecondsOn(clockid_t clock) {
 
 double WallClockMs() { return MillisecondsOn(CLOCK_MONOTONIC); }
 double ThreadProcessorMs() { return MillisecondsOn(CLOCK_THREAD_CPUTIME_ID); }
+
+ContextSwitches ThreadContextSwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
 
 void FrameTimes::Add(double milliseconds, std::int64_t stage) {
   const auto bucket = std::size_t(std::clamp(std::floor(milliseconds / kBucketMs), 0.0, double(kBuckets - 1)));

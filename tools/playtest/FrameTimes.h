@@ -32,18 +32,28 @@ class FrameTimes {
   double total = 0, longest = 0;
 };
 
-// The wall time and the processor time of this thread, in milliseconds, that the work took.
+// The wall time and the processor time of this thread, in milliseconds, that the work took, and how often the
+// thread gave up the processor meanwhile: blocked (waiting for a lock, the disk, a page) or preempted.
 struct FrameCost {
   double WallMs = 0, ProcessorMs = 0;
+  long Blocked = 0, Preempted = 0;
 };
+struct ContextSwitches {
+  long Blocked = 0, Preempted = 0;
+};
+ContextSwitches ThreadContextSwitches();
 double WallClockMs();
 double ThreadProcessorMs();  // of the calling thread alone, so that work on other threads does not count
 
 template <class Work>
 FrameCost Measure(Work work) {
+  const ContextSwitches switches = ThreadContextSwitches();
   const double wall = WallClockMs(), processor = ThreadProcessorMs();
   work();
-  return {WallClockMs() - wall, ThreadProcessorMs() - processor};
+  const double wallAfter = WallClockMs(), processorAfter = ThreadProcessorMs();
+  const ContextSwitches switchesAfter = ThreadContextSwitches();
+  return {wallAfter - wall, processorAfter - processor, switchesAfter.Blocked - switches.Blocked,
+          switchesAfter.Preempted - switches.Preempted};
 }
 
 }  // namespace playtest

@@ -82,12 +82,14 @@ void Session::Close() {
 void Session::ClearFrameTimes() {
   wallTimes.Clear();
   processorTimes.Clear();
-  longestFrameProcessorMs = 0;
+  longestFrame = {};
 }
 
 std::string Session::FrameTimesJson() const {
-  return fmt::format(R"({{"count":{},"wall_ms":{},"processor_ms":{},"longest_frame_processor_ms":{:.2f}}})",
-                     wallTimes.Count(), wallTimes.Json(), processorTimes.Json(), longestFrameProcessorMs);
+  return fmt::format(
+      R"({{"count":{},"wall_ms":{},"processor_ms":{},"longest_frame":{{"processor_ms":{:.2f},"blocked":{},"preempted":{}}}}})",
+      wallTimes.Count(), wallTimes.Json(), processorTimes.Json(), longestFrame.ProcessorMs, longestFrame.Blocked,
+      longestFrame.Preempted);
 }
 
 int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count() : 0); }
@@ -96,7 +98,7 @@ void Session::Step() {
   if (Application::QuitRequested()) return;
   const FrameCost cost = Measure([&] { engine->Step(1.0f / static_cast<float>(options.FramesPerSecond)); });
   const std::int64_t stage = skarn::UserProperty::CurrentStage.Value();
-  if (cost.WallMs > wallTimes.Longest()) longestFrameProcessorMs = cost.ProcessorMs;
+  if (cost.WallMs > wallTimes.Longest()) longestFrame = cost;
   wallTimes.Add(cost.WallMs, stage);
   processorTimes.Add(cost.ProcessorMs, stage);
   ++frames;

@@ -44,9 +44,9 @@ class Session {
   // time. The time that a script spends between frames does not count.
   const FrameTimes& WallTimes() const { return wallTimes; }
   const FrameTimes& ProcessorTimes() const { return processorTimes; }
-  // Of the frame with the longest wall time: what it did not spend on the processor was spent waiting.
-  double LongestFrameProcessorMs() const { return longestFrameProcessorMs; }
-  // {"count":..,"wall_ms":{..},"processor_ms":{..},"longest_frame_processor_ms":..}
+  // The frame with the longest wall time: what it did not spend on the processor it spent waiting.
+  const FrameCost& LongestFrame() const { return longestFrame; }
+  // {"count":..,"wall_ms":{..},"processor_ms":{..},"longest_frame":{"processor_ms":..,"blocked":..,"preempted":..}}
   std::string FrameTimesJson() const;
   void ClearFrameTimes();
 
@@ -61,7 +61,7 @@ class Session {
   std::int64_t frames = 0;
   int earlierErrors = 0;  // of the engines that have ended
   FrameTimes wallTimes, processorTimes;
-  double longestFrameProcessorMs = 0;
+  FrameCost longestFrame;
 };
 
 }  // namespace playtest
