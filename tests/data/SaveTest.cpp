@@ -331,6 +331,7 @@ TEST_F(Save, ADecimalCommaLocaleReadsAndWritesTheSameFigures) {
   Start();
   const Json again = Record();
   const float speedThere = DB().GetBeastRawMoveSpeed(kFirstBeast), chanceThere = DB().SupplyBoxShowChance();
+  EXPECT_TRUE(Player::AwaitSave()) << "the loading's own save, which reads numbers by the locale";
   std::locale::global(usualStreams);
   setlocale(LC_ALL, usual.c_str());
 

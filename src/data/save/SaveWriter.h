@@ -10,7 +10,8 @@ namespace skarn {
 //
 // Saves land in the order they were made. One still waiting when a newer one comes is dropped for it, as the newer
 // holds all that it held. The thread ends once nothing waits, and is joined by the next one or by `Await`, so a
-// process that has awaited its saves runs no thread of the writer's (and may fork).
+// process that has awaited its saves runs no thread of the writer's (and may fork). The C library's locale belongs
+// to the whole process and the check reads numbers by it, so whatever changes the locale awaits the saves first.
 class SaveWriter {
  public:
   // Returns at once. `record` is the save's plain record, which is checked in place of deciphering `sealed` again.
