@@ -82,14 +82,16 @@ void Session::Close() {
 void Session::ClearFrameTimes() {
   wallTimes.Clear();
   processorTimes.Clear();
+  unpreemptedTimes.Clear();
   longestFrame = {};
 }
 
 std::string Session::FrameTimesJson() const {
   return fmt::format(
-      R"({{"count":{},"wall_ms":{},"processor_ms":{},"longest_frame":{{"processor_ms":{:.2f},"blocked":{},"preempted":{}}}}})",
+      R"({{"count":{},"wall_ms":{},"processor_ms":{},"longest_frame":{{"processor_ms":{:.2f},"blocked":{},"preempted":{}}},)"
+      R"("unpreempted_wall_ms":{}}})",
       wallTimes.Count(), wallTimes.Json(), processorTimes.Json(), longestFrame.ProcessorMs, longestFrame.Blocked,
-      longestFrame.Preempted);
+      longestFrame.Preempted, unpreemptedTimes.Json());
 }
 
 int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count() : 0); }
@@ -101,6 +103,7 @@ void Session::Step() {
   if (cost.WallMs > wallTimes.Longest()) longestFrame = cost;
   wallTimes.Add(cost.WallMs, stage);
   processorTimes.Add(cost.ProcessorMs, stage);
+  if (cost.Preempted == 0) unpreemptedTimes.Add(cost.WallMs, stage);
   ++frames;
   if (ErrorCount() > kMostErrors) Fail("too many errors");
 }

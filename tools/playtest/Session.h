@@ -46,7 +46,10 @@ class Session {
   const FrameTimes& ProcessorTimes() const { return processorTimes; }
   // The frame with the longest wall time: what it did not spend on the processor it spent waiting.
   const FrameCost& LongestFrame() const { return longestFrame; }
-  // {"count":..,"wall_ms":{..},"processor_ms":{..},"longest_frame":{"processor_ms":..,"blocked":..,"preempted":..}}
+  // The wall time of the frames that were never preempted: the game's own work and waits, whatever the machine's load.
+  const FrameTimes& UnpreemptedTimes() const { return unpreemptedTimes; }
+  // {"count":..,"wall_ms":{..},"processor_ms":{..},"longest_frame":{"processor_ms":..,"blocked":..,"preempted":..},
+  //  "unpreempted_wall_ms":{..}}
   std::string FrameTimesJson() const;
   void ClearFrameTimes();
 
@@ -60,7 +63,7 @@ class Session {
   std::unique_ptr<skarn::Game> game;
   std::int64_t frames = 0;
   int earlierErrors = 0;  // of the engines that have ended
-  FrameTimes wallTimes, processorTimes;
+  FrameTimes wallTimes, processorTimes, unpreemptedTimes;
   FrameCost longestFrame;
 };
 
