@@ -61,8 +61,8 @@ std::vector<std::string> PagesOf(const Batcher& batcher) {
 }
 
 constexpr int kFramesPerTroopCount = 10;  // a count walks the whole tree
-// A draw list is built on one frame in this many, and the step after it is left out of the step's figures: the
-// walk over the whole tree leaves the caches cold for the next step, which then takes about 40 % longer.
+// A draw list is built on one frame in this many, and the step after it is left out of the step's figures: after
+// the walk over the whole tree the next step takes a quarter to a third longer.
 constexpr int kFramesPerDrawList = 5;
 
 int TroopsStanding() {

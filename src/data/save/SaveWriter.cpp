@@ -36,21 +36,21 @@ class Writer {
   // At exit, after whatever the program did not await.
   ~Writer() { Settle(); }
 
-  void Submit(Job job) {
-    const std::lock_guard lock(mutex);
-    pending = std::move(job);
-    if (isRunning) return;
-    isRunning = true;
-    // The thread before may not have quite ended, and the main thread must not wait for it: the new one joins it.
-    thread = std::thread([this, before = std::move(thread)]() mutable {
-      if (before.joinable()) before.join();
-      Run();
-    });
+  // Takes the job, unless the writer's thread holds the lock just then: the job stays where it is.
+  void TrySubmit(std::optional<Job>& job) {
+    const std::unique_lock lock(mutex, std::try_to_lock);
+    if (lock && job) Accept(std::move(*std::exchange(job, std::nullopt)), lock);
   }
 
-  Outcomes Take() {
-    const std::lock_guard lock(mutex);
-    return {std::exchange(stored, {}), isRunning};
+  void Submit(std::optional<Job>& job) {
+    const std::unique_lock lock(mutex);
+    if (job) Accept(std::move(*std::exchange(job, std::nullopt)), lock);
+  }
+
+  std::optional<Outcomes> TryTake() {
+    const std::unique_lock lock(mutex, std::try_to_lock);
+    if (!lock) return std::nullopt;
+    return Outcomes{std::exchange(stored, {}), isRunning};
   }
 
   std::vector<Outcome> Settle() {
@@ -61,6 +61,17 @@ class Writer {
   }
 
  private:
+  void Accept(Job job, const std::unique_lock<std::mutex>& /*held*/) {
+    pending = std::move(job);
+    if (isRunning) return;
+    isRunning = true;
+    // The thread before may not have quite ended, and the main thread must not wait for it: the new one joins it.
+    thread = std::thread([this, before = std::move(thread)]() mutable {
+      if (before.joinable()) before.join();
+      Run();
+    });
+  }
+
   void Run() {
     std::unique_lock lock(mutex);
     while (pending) {
@@ -92,8 +103,11 @@ Writer& TheWriter() {
   return writer;
 }
 
-bool lastStored = true;  // main thread
-RoutineHandle watcher;   // tells the player of failures while saves are under way
+// The main thread's side. During play it never waits for the writer's lock: a frame that finds it held tries again
+// on the next, since the writer's thread may lose the processor while it holds the lock.
+std::optional<Job> outbox;  // the newest save, until the writer has taken it
+bool lastStored = true;
+RoutineHandle watcher;  // hands over the outbox and tells the player of failures while saves are under way
 
 void Tell(const std::vector<Outcome>& stored) {
   for (const Outcome& outcome : stored) {
@@ -106,26 +120,34 @@ void Tell(const std::vector<Outcome>& stored) {
 void Watch() {
   if (watcher.IsRunning()) return;
   watcher = StartFreeRoutine(EveryFrame([] {
-    const Outcomes outcomes = TheWriter().Take();
-    if (!outcomes.IsBusy) watcher.Stop();
-    Tell(outcomes.Stored);
+    if (outbox) TheWriter().TrySubmit(outbox);
+    const std::optional<Outcomes> outcomes = TheWriter().TryTake();
+    if (!outcomes) return;
+    if (!outcomes->IsBusy && !outbox) watcher.Stop();
+    Tell(outcomes->Stored);
   }));
+}
+
+std::vector<Outcome> SettleAll() {
+  TheWriter().Submit(outbox);
+  return TheWriter().Settle();
 }
 
 }  // namespace
 
 void SaveWriter::Submit(std::string sealed, std::string record) {
-  TheWriter().Submit({std::move(sealed), std::move(record)});
+  outbox = Job{std::move(sealed), std::move(record)};  // in place of one still waiting here
+  TheWriter().TrySubmit(outbox);
   Watch();
 }
 
 bool SaveWriter::Await() {
-  Tell(TheWriter().Settle());
+  Tell(SettleAll());
   return lastStored;
 }
 
 void SaveWriter::Settle() {
-  TheWriter().Settle();
+  SettleAll();
   lastStored = true;
 }
 
