@@ -14,6 +14,7 @@
 #include "data/device/PhoneInfo.h"
 #include "data/player/LoadingPopups.h"
 #include "data/save/SaveStore.h"
+#include "data/save/SaveWriter.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Storage.h"
@@ -292,6 +293,7 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
   SaveNow();
   for (int round = 0; round <= kRounds; ++round) {
     const std::optional<std::string> before = Stored();
+    SaveWriter::Settle();  // ends the writer's thread: a child may start threads only after a fork from one
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {

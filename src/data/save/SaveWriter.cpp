@@ -1,6 +1,9 @@
 #include "data/save/SaveWriter.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -28,13 +31,32 @@ struct Outcomes {
   bool IsBusy = false;
 };
 
+// One thread, started by the first save of a run of the game and kept until the data starts over: starting a thread
+// a save had cost the main thread up to 4 ms on a busy machine. A thread sees the mount namespace and the working
+// folder that its starter had, so a thread a run keeps the writer where the game is.
+//
+// Nor does either thread free what the other allocated, in the steady state: a free takes the lock of the heap that
+// the memory came from, which the other thread may hold as it loses the processor. The main thread makes the job's
+// texts and frees them once the thread hands them back; the outcomes are copied out of a list that the main thread
+// made.
 class Writer {
  public:
-  Writer() = default;
+  Writer() { stored.reserve(kOutcomesAtOnce); }
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
   // At exit, after whatever the program did not await.
-  ~Writer() { Settle(); }
+  ~Writer() { Stop(); }
+
+  // After the saves handed over; the next save starts the thread anew.
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex);
+      isStopping = true;
+    }
+    wake.notify_one();
+    if (thread.joinable()) thread.join();
+    isStopping = false;  // nothing else runs now
+  }
 
   // Takes the job, unless the writer's thread holds the lock just then: the job stays where it is.
   void TrySubmit(std::optional<Job>& job) {
@@ -48,34 +70,39 @@ class Writer {
   }
 
   std::optional<Outcomes> TryTake() {
-    const std::unique_lock lock(mutex, std::try_to_lock);
+    std::unique_lock lock(mutex, std::try_to_lock);
     if (!lock) return std::nullopt;
-    return Outcomes{std::exchange(stored, {}), isRunning};
+    return TakeOut(lock);
   }
 
   std::vector<Outcome> Settle() {
     std::unique_lock lock(mutex);
-    done.wait(lock, [this] { return !isRunning; });
-    if (thread.joinable()) thread.join();
-    return std::exchange(stored, {});
+    done.wait(lock, [this] { return !isBusy; });
+    return TakeOut(lock).Stored;
   }
 
  private:
   void Accept(Job job, const std::unique_lock<std::mutex>& /*held*/) {
     pending = std::move(job);
-    if (isRunning) return;
-    isRunning = true;
-    // The thread before may not have quite ended, and the main thread must not wait for it: the new one joins it.
-    thread = std::thread([this, before = std::move(thread)]() mutable {
-      if (before.joinable()) before.join();
-      Run();
-    });
+    isBusy = true;
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    wake.notify_one();
+  }
+
+  Outcomes TakeOut(std::unique_lock<std::mutex>& lock) {
+    Outcomes outcomes{{stored.begin(), stored.end()}, isBusy};
+    stored.clear();
+    std::optional<Job> handedBack = std::exchange(spent, std::nullopt);
+    lock.unlock();  // before the texts are freed
+    return outcomes;
   }
 
   void Run() {
     std::unique_lock lock(mutex);
-    while (pending) {
-      const Job job = std::move(*std::exchange(pending, std::nullopt));
+    for (;;) {
+      wake.wait(lock, [this] { return pending || isStopping; });
+      if (!pending) return;
+      Job job = std::move(*std::exchange(pending, std::nullopt));
       lock.unlock();
       Outcome outcome;
       try {
@@ -85,22 +112,37 @@ class Writer {
       }
       lock.lock();
       stored.push_back(std::move(outcome));
+      if (!spent) spent = std::move(job);  // else, seldom, this thread frees it
+      if (!pending) {
+        isBusy = false;
+        done.notify_all();
+      }
     }
-    isRunning = false;
-    done.notify_all();
   }
 
   std::mutex mutex;
-  std::condition_variable done;
-  std::optional<Job> pending;
+  std::condition_variable wake, done;
+  static constexpr std::size_t kOutcomesAtOnce = 16;
+
+  std::optional<Job> pending, spent;
   std::vector<Outcome> stored;
-  bool isRunning = false;
+  bool isBusy = false, isStopping = false;
   std::thread thread;
 };
 
+std::unique_ptr<Writer> writer;
+
+// A forked child has no writer thread, and the lock and conditions may stand as the parent's thread left them: the
+// child leaves that writer behind, unfreed, and starts its own.
+void LeaveTheParentsWriter() { static_cast<void>(writer.release()); }
+
 Writer& TheWriter() {
-  static Writer writer;
-  return writer;
+  if (!writer) {
+    static const int registered = pthread_atfork(nullptr, nullptr, LeaveTheParentsWriter);
+    static_cast<void>(registered);
+    writer = std::make_unique<Writer>();
+  }
+  return *writer;
 }
 
 // The main thread's side. During play it never waits for the writer's lock: a frame that finds it held tries again
@@ -148,6 +190,7 @@ bool SaveWriter::Await() {
 
 void SaveWriter::Settle() {
   SettleAll();
+  TheWriter().Stop();
   lastStored = true;
 }
 

@@ -9,9 +9,9 @@ namespace skarn {
 // state is not thread-safe; the thread writes, syncs, checks the record and refreshes the good copy.
 //
 // Saves land in the order they were made. One still waiting when a newer one comes is dropped for it, as the newer
-// holds all that it held. The thread ends once nothing waits, and is joined by the next one or by `Await`, so a
-// process that has awaited its saves runs no thread of the writer's (and may fork). The C library's locale belongs
-// to the whole process and the check reads numbers by it, so whatever changes the locale awaits the saves first.
+// holds all that it held. The thread starts with the first save and is joined when the data starts over
+// (`Settle`) and at exit; a forked child starts its own. The C library's locale belongs to the whole process and the
+// check reads numbers by it, so whatever changes the locale awaits the saves first.
 class SaveWriter {
  public:
   // Returns at once. `record` is the save's plain record, which is checked in place of deciphering `sealed` again.
@@ -19,7 +19,8 @@ class SaveWriter {
   // Until every save handed over is stored or has failed. Tells the player of a failure, as each frame does while
   // saves are under way. False when the last save failed.
   [[nodiscard]] static bool Await();
-  // Waits as `Await` does but tells nobody, and forgets how the saves went: for starting the data over.
+  // Waits as `Await` does but tells nobody, forgets how the saves went and ends the thread: for starting the data
+  // over.
   static void Settle();
 };
 
