@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <tuple>
+
 #include "app/pages/Page.h"
 #include "app/resources/Assets.h"
 #include "app/scenes/LoadingCurtain.h"
@@ -186,6 +188,8 @@ void App::OnApplicationPause(bool isPaused) {
   if (isPaused) {
     const bool isInWorld = CurrentScene == eScene::World;
     if (isInWorld && !UserProperty::IsOnTutorial()) UserProperty::SaveData(true);
+    // A program in the background may be ended at any moment, and closing and quitting pass through here.
+    std::ignore = UserProperty::AwaitSave();
     CurrentPage->OnApplicationFocusOut();
     if (!isInWorld) return;
     isPausedByBackground = true;

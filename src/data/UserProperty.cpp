@@ -9,6 +9,7 @@
 #include "data/device/PhoneInfo.h"
 #include "data/player/LoadingPopups.h"
 #include "data/save/SaveStore.h"
+#include "data/save/SaveWriter.h"
 #include "engine/core/Time.h"
 
 namespace skarn {
@@ -29,6 +30,7 @@ void ResetDataState() {
 }
 
 void UserProperty::Reset() {
+  SaveWriter::Settle();  // before the tables and the data folder it may still use change
   state = {};
   Options = {};
   IsLoadProcessFinished = false;

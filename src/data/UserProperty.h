@@ -160,8 +160,12 @@ class UserProperty {
   static void EventReward190214(std::function<void()> onOkay, int loadedVersion, bool isNewPlayer);
   static void EventReward190419(std::function<void()> onOkay, int loadedVersion, bool isNewPlayer);
 
-  // Saving. When the write fails the stored save stays whole, the player is told once, and the result is false.
+  // Saving. The record is made at once and stored behind the game (see `SaveWriter`); false when saving is off.
+  // When a write fails the stored save stays whole and the player is told once.
   static bool SaveData(bool saveCurrentTime);
+  // Until every save made is on disk or has failed: for going to the background, and for whatever reads the stored
+  // save. False when the last save failed.
+  [[nodiscard]] static bool AwaitSave();
   static void SetEnableSave();
   static void SetDisableSave();
 

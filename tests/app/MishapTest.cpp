@@ -23,6 +23,8 @@ namespace {
 
 class Mishap : public GameTest {
  protected:
+  // Saves and waits until the save is on disk: true when it was stored.
+  static bool SaveNow() { return UserProperty::SaveData(true) && UserProperty::AwaitSave(); }
   static std::string MiddleSave() { return ReadFile(PROJECT_FOLDER "/tests/scenarios/saves/middle.json").value(); }
 
   // Through whatever the loading announces, into the world.
@@ -57,9 +59,26 @@ TEST_F(Mishap, ADamagedSaveIsPlayedOrSetAside) {
     if (!SaveStore::Open(damaged)) {
       EXPECT_EQ(Preferences::Get(firstSetAside), damaged);
     }
-    UserProperty::SaveData(true);
+    SaveNow();
     EXPECT_TRUE(SaveStore::Open(Preferences::Get(UserProperty::SAVE_KEY)));
   }
+}
+
+// The system may end a program in the background at any moment, and closing goes through the background too.
+TEST_F(Mishap, GoingToTheBackgroundLeavesTheLastSaveOnDisk) {
+  EnterWorldPastTutorial();
+  for (const int meat : {4242, 4343}) {
+    UserProperty::Meat.SetValue(meat - 1);
+    UserProperty::SaveData(true);  // still under way, perhaps, as the player leaves
+    UserProperty::Meat.SetValue(meat);
+    Application::SetInBackground(true);
+    const std::optional<PlayerState> stored = SaveStore::Open(Preferences::Get(UserProperty::SAVE_KEY));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Meat.Value(), meat);
+    Application::SetInBackground(false);
+    Run(1);
+  }
+  EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(Mishap, DamagedOptionsDoNotStopTheGame) {
@@ -82,7 +101,7 @@ TEST_F(Mishap, AWildClockCostsNothingAndPaysNoMoreThanALongAbsence) {
     StartAndPlay();
     for (int popup = 0; popup < 3; ++popup, Run(1)) PressBack();
     EXPECT_GE(UserProperty::CreatorStack.Value(), 0);
-    EXPECT_TRUE(UserProperty::SaveData(true));
+    EXPECT_TRUE(SaveNow());
     return UserProperty::Gold.Value();
   };
   const double saved = nlohmann::json::parse(MiddleSave())["Property_Gold"], afterAMonth = goldAfter(30);
@@ -134,7 +153,7 @@ TEST_F(Mishap, ASaveFarLargerThanAnyRealOneIsSetAsideAsItIs) {
   constexpr off_t kHuge = off_t(1) << 40;  // bytes, in a hole that takes no room on the disk
   ASSERT_TRUE(UserProperty::StorePlainSave(MiddleSave()));
   StartAndPlay();
-  ASSERT_TRUE(UserProperty::SaveData(true));
+  ASSERT_TRUE(SaveNow());
   const double gold = UserProperty::Gold.Value();
   const std::string save = DataFolder::PathOf(std::string("preferences/") + UserProperty::SAVE_KEY + ".txt");
   ASSERT_EQ(truncate(save.c_str(), kHuge), 0);
@@ -144,7 +163,7 @@ TEST_F(Mishap, ASaveFarLargerThanAnyRealOneIsSetAsideAsItIs) {
   EXPECT_DOUBLE_EQ(UserProperty::Gold.Value(), gold) << "from the good copy";
   const std::string setAside = DataFolder::PathOf(std::string("preferences/") + SaveStore::kSetAsidePrefix + "1.txt");
   EXPECT_EQ(std::filesystem::file_size(setAside), std::uintmax_t(kHuge));
-  EXPECT_TRUE(UserProperty::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   EXPECT_TRUE(SaveStore::Open(Preferences::Get(UserProperty::SAVE_KEY)));
 }
 
@@ -156,12 +175,12 @@ TEST_F(Mishap, AFullDiskLosesNothingAndTheGameSavesOnceThereIsRoom) {
   for (const std::size_t room : {std::size_t(0), kPartOfASave}) {
     SCOPED_TRACE(room);
     StartAndPlay();
-    ASSERT_TRUE(UserProperty::SaveData(true));
+    ASSERT_TRUE(SaveNow());
     const auto saved = Preferences::Get(UserProperty::SAVE_KEY);
     ASSERT_GT(saved->size(), 2 * kPartOfASave);
     disk.Fill(room);
 
-    EXPECT_FALSE(UserProperty::SaveData(true));
+    EXPECT_FALSE(SaveNow());
     EXPECT_TRUE(Preferences::Get(UserProperty::SAVE_KEY) == saved) << "the old save was spoilt";
     PressBack();  // the notice of the failure
     double gold = UserProperty::Gold.Value();
@@ -174,7 +193,7 @@ TEST_F(Mishap, AFullDiskLosesNothingAndTheGameSavesOnceThereIsRoom) {
     EXPECT_GE(UserProperty::Gold.Value(), SaveStore::Open(saved)->Gold.Value());
 
     disk.Empty();
-    EXPECT_TRUE(UserProperty::SaveData(true));
+    EXPECT_TRUE(SaveNow());
     gold = UserProperty::Gold.Value();
     StartAndPlay();
     EXPECT_GE(UserProperty::Gold.Value(), gold);

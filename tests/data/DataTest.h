@@ -81,6 +81,8 @@ class DataTest : public EngineTest {
   }
 
   static GameData& DB() { return GameData::Instance(); }
+  // Saves and waits until the save is on disk: true when it was stored.
+  static bool SaveNow(bool saveCurrentTime = true) { return Player::SaveData(saveCurrentTime) && Player::AwaitSave(); }
 
   RecordingLink link;
 };

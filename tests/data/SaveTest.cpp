@@ -8,12 +8,14 @@
 #include <functional>
 #include <locale>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "data/DataTest.h"
 #include "data/cloud/CloudService.h"
 #include "data/device/PhoneInfo.h"
 #include "data/player/LoadingPopups.h"
 #include "data/save/SaveStore.h"
+#include "data/save/SaveWriter.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Storage.h"
@@ -35,7 +37,10 @@ constexpr int kNoRoomText = 71000004, kNoPermissionText = 71000005, kInTheWayTex
 class Save : public DataTest {
  protected:
   static Json Record() { return Json::parse(Player::SaveRecordJson()); }
-  static std::optional<std::string> Stored() { return Preferences::Get(Player::SAVE_KEY); }
+  static std::optional<std::string> Stored() {
+    std::ignore = Player::AwaitSave();
+    return Preferences::Get(Player::SAVE_KEY);
+  }
   static std::string SetAsideKey(int number) { return SaveStore::kSetAsidePrefix + std::to_string(number); }
 
   static BeastDataPtr NewBeast(int grade) {
@@ -245,6 +250,7 @@ TEST_F(Save, OnlyASaveThatFitsItsStepReplaysTheOpeningLessons) {
             },
             800},
            {2000, [&] { lobbyOf({1}); }, 2000}}) {
+    std::ignore = Player::AwaitSave();  // so that no save of the last case lands after the removal
     ASSERT_TRUE(Preferences::Remove(Player::SAVE_KEY));
     Start();
     Player::Tutorial = step;
@@ -303,11 +309,11 @@ TEST_F(Save, AnythingThatWouldIndexOutOfRangeIsUnloadable) {
 
 TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
   Player::Meat.SetValue(777);
-  Player::SaveData(true);
+  SaveNow();
   const std::string cut = Stored()->substr(0, 1000);
   Player::Meat.SetValue(1);
   Player::CurrentStage.SetValue(5000);
-  Player::SaveData(true);  // spoilt, so it must not become the good copy
+  SaveNow();  // spoilt, so it must not become the good copy
 
   int number = 0;
   for (const std::string& damaged : {*Stored(), cut, std::string(), std::string("{}")}) {
@@ -324,7 +330,7 @@ TEST_F(Save, AnUnloadableSaveIsKeptAndTheLastGoodCopyTakesOver) {
 // Nesting deep enough to exhaust the stack in any recursive copy, comparison or decoding of its tree.
 TEST_F(Save, ADeeplyNestedSaveIsSetAsideWholeAndTheGoodCopyTakesOver) {
   Player::Meat.SetValue(777);
-  Player::SaveData(true);
+  SaveNow();
   const auto nested = [](std::string_view open, std::string_view close, int depth) {
     std::string text;
     for (int i = 0; i < depth; ++i) text += open;
@@ -351,14 +357,14 @@ TEST_F(Save, ADeeplyNestedSaveIsSetAsideWholeAndTheGoodCopyTakesOver) {
 
 TEST_F(Save, AFileThatCannotBeReadIsMovedAsideAndSavingGoesOn) {
   Player::Meat.SetValue(777);
-  Player::SaveData(true);
+  SaveNow();
   const std::string file = DataFolder::PathOf(std::string("preferences/") + Player::SAVE_KEY + ".txt");
   ASSERT_TRUE(std::filesystem::remove(file));
   std::filesystem::create_directory(file);  // unlike a missing permission, this stops any user
   Start();
   EXPECT_EQ(Player::Meat.Value(), 777);
   EXPECT_TRUE(Preferences::Has(SetAsideKey(1)));
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
 }
 
 TEST_F(Save, WithNoGoodCopyANewGameBegins) {
@@ -371,27 +377,27 @@ TEST_F(Save, WithNoGoodCopyANewGameBegins) {
   EXPECT_EQ(link.Notices.at(0).Content, PlayerText(71000003));
   link.CloseNotice();
   EXPECT_TRUE(Player::IsLoadProcessFinished);
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   EXPECT_EQ(Preferences::Get(SetAsideKey(1)), record.dump());
   EXPECT_FALSE(Preferences::Has(SetAsideKey(2)));
 }
 
 TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {
-  Player::SaveData(true);
+  SaveNow();
   const auto before = Stored();
   const std::string away = data.Path() + "-away";
   std::filesystem::rename(data.Path(), away);
   std::filesystem::create_symlink("/dev/null", data.Path());  // unlike a read-only folder, this stops any user
   Player::Meat.SetValue(777);
-  EXPECT_FALSE(Player::SaveData(true));
-  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_FALSE(SaveNow());
+  EXPECT_FALSE(SaveNow());
   EXPECT_EQ(link.Notices.size(), 1u);
   EXPECT_EQ(link.Notices.at(0).Content, PlayerText(kInTheWayText)) << "a file stands where the folder belongs";
   std::filesystem::remove(data.Path());
   std::filesystem::rename(away, data.Path());
 
   EXPECT_EQ(Stored(), before);
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   Start();
   EXPECT_EQ(Player::Meat.Value(), 777);
 }
@@ -400,11 +406,11 @@ TEST_F(Save, TheFailedSaveNoticeSaysWhatHappened) {
   const SmallDisk disk(data.Path(), 1 << 20);
   if (!disk.IsMounted()) GTEST_SKIP() << "no right to mount a file system here";
   Player::Meat.SetValue(777);
-  ASSERT_TRUE(Player::SaveData(true));
+  ASSERT_TRUE(SaveNow());
   const auto saved = Stored();
   const auto failsWith = [&](int text) {
     Player::Meat.Add(1);
-    EXPECT_FALSE(Player::SaveData(true));
+    EXPECT_FALSE(SaveNow());
     ASSERT_EQ(link.Notices.size(), 1u);
     EXPECT_EQ(link.Notices.at(0).Content, PlayerText(text));
     link.CloseNotice();
@@ -413,16 +419,16 @@ TEST_F(Save, TheFailedSaveNoticeSaysWhatHappened) {
   disk.Fill();
   failsWith(kNoRoomText);
   disk.Empty();
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   const auto savedAgain = Stored();
   disk.SetReadOnly(true);
   Player::Meat.Add(1);
-  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_FALSE(SaveNow());
   ASSERT_EQ(link.Notices.size(), 1u);
   EXPECT_EQ(link.Notices.at(0).Content, PlayerText(kNoPermissionText));
   EXPECT_EQ(Stored(), savedAgain);
   disk.SetReadOnly(false);
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   Start();
   EXPECT_EQ(Player::Meat.Value(), 779);
   EXPECT_EQ(SaveStore::WriteFailedText(EIO), kDiskErrorText);
@@ -437,7 +443,7 @@ TEST_F(Save, WhateverStandsAtTheSavesNamesTheGameSavesOn) {
     for (const Obstacle obstacle : kObstacles) {
       SCOPED_TRACE(std::string(NameOf(obstacle)) + " at " + file + suffix);
       Player::Meat.SetValue(700 + setAside);
-      ASSERT_TRUE(Player::SaveData(true));
+      ASSERT_TRUE(SaveNow());
       std::filesystem::remove(file + suffix);
       Put(obstacle, file + suffix, outside);
       Start();
@@ -446,7 +452,7 @@ TEST_F(Save, WhateverStandsAtTheSavesNamesTheGameSavesOn) {
       if (*suffix == '\0') ++setAside;
       while (!link.Notices.empty()) link.CloseNotice();
       Player::Meat.SetValue(777);
-      EXPECT_TRUE(Player::SaveData(true));
+      EXPECT_TRUE(SaveNow());
       EXPECT_TRUE(link.Notices.empty());
       Start();
       EXPECT_EQ(Player::Meat.Value(), 777);
@@ -459,15 +465,61 @@ TEST_F(Save, WhateverStandsAtTheSavesNamesTheGameSavesOn) {
 TEST_F(Save, TheLastDayOfTheCalendarIsSavedAsItIs) {
   const DateTime last = DateTime::From({9999, 12, 31, 23, 59, 59});
   Time::SimulateUtc(last);
-  ASSERT_TRUE(Player::SaveData(true));
+  ASSERT_TRUE(SaveNow());
   EXPECT_TRUE(Record()["Time_SavedTime"].get<std::string>().starts_with("9999-12-31")) << Record()["Time_SavedTime"];
   Start();
   EXPECT_EQ(Player::LastSavedTime.Calendar().Year, 9999);
 }
 
+// The game does not wait for its saves, so a failure is told on a later frame.
+TEST_F(Save, AFailureIsToldOnAFrameWithoutWaiting) {
+  constexpr int kMostFrames = 10'000;
+  const std::string away = data.Path() + "-away";
+  std::filesystem::rename(data.Path(), away);
+  std::filesystem::create_symlink("/dev/null", data.Path());
+  EXPECT_TRUE(Player::SaveData(true)) << "saving is on";
+  int frames = 0;
+  for (; link.Notices.empty() && frames < kMostFrames; ++frames) {
+    Step();
+    usleep(1000);  // the writer's thread takes real time
+  }
+  std::filesystem::remove(data.Path());
+  std::filesystem::rename(away, data.Path());
+  ASSERT_EQ(link.Notices.size(), 1u);
+  EXPECT_GT(frames, 0) << "told inside the save, before the writer could have failed";
+  EXPECT_EQ(link.Notices[0].Content, PlayerText(kInTheWayText)) << "a file stands where the folder belongs";
+  EXPECT_FALSE(Player::AwaitSave());
+  EXPECT_EQ(link.Notices.size(), 1u) << "told twice";
+}
+
+// A defect that throws on the writer's thread is reported as any other, and the save counts as failed.
+TEST_F(Save, ACheckThatThrowsIsReportedOnTheMainThread) {
+  DB().QuestDic.Remove(DB().QuestDic.begin()->first);  // every lookup of that quest now throws
+  EXPECT_FALSE(SaveNow());
+  EXPECT_EQ(TakeErrors(), 1);
+  EXPECT_EQ(link.Notices.size(), 1u);
+}
+
+// Saves made faster than the disk takes them: the last one made is the one that stays, and is the good copy.
+TEST_F(Save, NoSaveIsOvertakenByAnEarlierOne) {
+  constexpr int kSaves = 40;
+  for (int meat = 1; meat <= kSaves; ++meat) {
+    Player::Meat.SetValue(meat);
+    ASSERT_TRUE(Player::SaveData(true));
+  }
+  EXPECT_EQ(SaveStore::Open(Stored()).value().Meat.Value(), kSaves);
+  EXPECT_EQ(Preferences::Get(SaveStore::kGoodCopyKey), Stored());
+  EXPECT_TRUE(link.Notices.empty());
+}
+
+// The saver is killed while its writer thread is at work. The last round waits until one of its saves has landed,
+// which shows that the thread of a forked saver runs at all.
 TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
-  Player::SaveData(true);
-  for (int round = 0; round < 20; ++round) {
+  constexpr int kRounds = 20, kMostWaits = 10'000;
+  SaveNow();
+  for (int round = 0; round <= kRounds; ++round) {
+    const std::optional<std::string> before = Stored();
+    SaveWriter::Settle();  // ends the writer's thread: a child may start threads only after a fork from one
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
@@ -476,7 +528,13 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
         Player::SaveData(true);
       }
     }
-    usleep(2000 + 700 * round);
+    if (round < kRounds) {
+      usleep(2000 + 700 * round);
+    } else {
+      int waits = 0;
+      while (Preferences::Get(Player::SAVE_KEY) == before && ++waits < kMostWaits) usleep(1000);
+      EXPECT_LT(waits, kMostWaits) << "no save of the saver's landed";
+    }
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     ASSERT_TRUE(SaveStore::Open(Stored())) << round;
@@ -488,7 +546,7 @@ TEST_F(Save, ADecimalCommaLocaleReadsAndWritesTheSameFigures) {
   Player::Gold.SetValue(1234.5);
   Player::BeastInLobby = {NewBeast(3)};
   Player::Tutorial = Tuning::kTutorialFinished;  // as a third grade comes only after it
-  Player::SaveData(true);
+  SaveNow();
   const Json record = Record();
   const float speed = DB().GetBeastRawMoveSpeed(kFirstBeast), chance = DB().SupplyBoxShowChance();
   ASSERT_NE(speed * chance, std::round(speed * chance)) << "a lost fraction would not show";
@@ -498,10 +556,11 @@ TEST_F(Save, ADecimalCommaLocaleReadsAndWritesTheSameFigures) {
   const std::locale usualStreams = std::locale::global(std::locale("de_DE.UTF-8"));
   Start();
   const Json loaded = Record();
-  Player::SaveData(true);
+  SaveNow();
   Start();
   const Json again = Record();
   const float speedThere = DB().GetBeastRawMoveSpeed(kFirstBeast), chanceThere = DB().SupplyBoxShowChance();
+  EXPECT_TRUE(Player::AwaitSave()) << "the loading's own save, which reads numbers by the locale";
   std::locale::global(usualStreams);
   setlocale(LC_ALL, usual.c_str());
 
@@ -564,10 +623,10 @@ class Cloud : public Save {
   void SetUp() override {
     Save::SetUp();
     Player::Meat.SetValue(777);
-    Player::SaveData(true);
+    SaveNow();
     uploaded = Player::GetSaveDataMetaForCloud();
     Player::Meat.SetValue(1);
-    Player::SaveData(true);
+    SaveNow();
     local = Stored();
   }
 
@@ -585,7 +644,7 @@ TEST_F(Cloud, TheServerCopyReplacesTheSaveAndEndsTheRun) {
   EXPECT_EQ(link.Choice.value().Server.Meat, 777);
   EXPECT_EQ(link.Choice->Local.Meat, 1);
   link.Choice->OnServer();
-  EXPECT_FALSE(Player::SaveData(true));
+  EXPECT_FALSE(SaveNow());
   EXPECT_EQ(link.BackKeyHolds, 1);
   link.CloseNotice();
   EXPECT_TRUE(Application::QuitRequested());
@@ -599,7 +658,7 @@ TEST_F(Cloud, TheLocalChoiceChangesNothing) {
   link.Choice.value().OnLocal();
   EXPECT_EQ(Stored(), local);
   EXPECT_EQ(link.Resumes, 1);
-  EXPECT_TRUE(Player::SaveData(true));
+  EXPECT_TRUE(SaveNow());
 }
 
 // A record nested far too deep to copy or decode.
@@ -621,7 +680,7 @@ TEST_F(Cloud, ABadCopyIsRefusedAndSavingResumes) {
     link.CloseNotice();
     EXPECT_FALSE(link.IsBlocked);
     EXPECT_EQ(Stored(), local);
-    EXPECT_TRUE(Player::SaveData(false));
+    EXPECT_TRUE(SaveNow(false));
   }
 }
 

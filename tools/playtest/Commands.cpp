@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/App.h"
 #include "data/UserProperty.h"
@@ -177,6 +178,17 @@ struct Command {
   bool NeedsRunningGame = true;
 };
 
+// After the saves under way, so that a script may read the stored save next.
+void PrintState(Session&, Words) {
+  std::ignore = skarn::UserProperty::AwaitSave();
+  fmt::print("{}\n", skarn::UserProperty::SaveRecordJson());
+}
+
+void PrintFrames(Session& session, Words) {
+  fmt::print("frames {}\n", session.FrameTimesJson());
+  session.ClearFrameTimes();
+}
+
 constexpr std::size_t kAny = 99;
 
 // PLACE is a NODE, or X Y in the pixels of a screenshot.
@@ -208,8 +220,9 @@ constexpr Command kCommands[] = {
     {"shot", "FILE.png", 1, 1, [](Session&, Words words) { Screenshot::Save(words[0]); }},
     {"profile", "SECONDS [WORST_FRAME.png]", 1, 2,
      [](Session& session, Words words) { Profile(session, ToNumber(words[0]), words.size() > 1 ? words[1] : ""); }},
+    {"frames", "", 0, 0, PrintFrames, false},
     {"tree", "", 0, 0, [](Session&, Words) { fmt::print("{}", DescribeScreen()); }},
-    {"state", "", 0, 0, [](Session&, Words) { fmt::print("{}\n", skarn::UserProperty::SaveRecordJson()); }},
+    {"state", "", 0, 0, PrintState},
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,12 +24,14 @@ namespace {
 
 class Stopwatch {
  public:
-  // Milliseconds of processor time that the work took.
+  // Milliseconds of this thread's processor time that the work took: a save written on another thread does not
+  // count, and nor does waiting for the disk.
   template <class Work>
   double Time(Work work) {
-    const std::clock_t start = std::clock();
-    work();
-    const double milliseconds = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    return Add(Measure(work).ProcessorMs);
+  }
+
+  double Add(double milliseconds) {
     total += milliseconds;
     longest = std::max(longest, milliseconds);
     ++count;
@@ -60,6 +61,9 @@ std::vector<std::string> PagesOf(const Batcher& batcher) {
 }
 
 constexpr int kFramesPerTroopCount = 10;  // a count walks the whole tree
+// A draw list is built on one frame in this many, and the step after it is left out of the step's figures: after
+// the walk over the whole tree the next step takes a quarter to a third longer.
+constexpr int kFramesPerDrawList = 5;
 
 int TroopsStanding() {
   return int(std::ranges::count_if(World::Root().GetAllInChildren<skarn::Troop>(),
@@ -77,19 +81,24 @@ double PeakMemoryMiB() {
 void Profile(Session& session, double seconds, const std::string& worstFramePng) {
   Renderer renderer;
   renderer.Compose(kScreenSize);  // loads the fonts and pictures
-  Stopwatch steps, drawLists;
+  Stopwatch steps, stepsAfterDrawList, drawLists;
   double longestStepAt = 0;
   std::int64_t longestStepStage = 0;
   std::vector<std::string> worstFrame;
   int mostTroops = 0;
+  bool followsDrawList = false;
+  session.ClearFrameTimes();
   for (const double end = session.Seconds() + seconds; session.Seconds() < end && !Application::QuitRequested();) {
     Hand(session).ClearScreen();
-    const double before = steps.Longest();
-    if (steps.Time([&] { session.Step(); }) > before) {
+    const double longestBefore = std::max(steps.Longest(), stepsAfterDrawList.Longest());
+    const double step = (followsDrawList ? stepsAfterDrawList : steps).Time([&] { session.Step(); });
+    if (step > longestBefore) {
       longestStepAt = session.Seconds();
       longestStepStage = skarn::UserProperty::CurrentStage.Value();
     }
     if (session.Frames() % kFramesPerTroopCount == 0) mostTroops = std::max(mostTroops, TroopsStanding());
+    followsDrawList = session.Frames() % kFramesPerDrawList == 0;
+    if (!followsDrawList) continue;
     const Batcher* batcher = nullptr;
     drawLists.Time([&] { batcher = &renderer.Compose(kScreenSize); });
     if (batcher->Batches().size() <= worstFrame.size()) continue;
@@ -97,11 +106,13 @@ void Profile(Session& session, double seconds, const std::string& worstFramePng)
     if (!worstFramePng.empty()) Screenshot::Of(*batcher, int(kScreenSize.x), int(kScreenSize.y)).SavePng(worstFramePng);
   }
   fmt::print(
-      R"(profile {{"step_ms":{:.3f},"longest_step_ms":{:.2f},"longest_step_at_s":{:.2f},"longest_step_stage":{},)"
+      R"(profile {{"step_ms":{:.3f},"step_after_draw_list_ms":{:.3f},"longest_step_ms":{:.2f},)"
+      R"("longest_step_at_s":{:.2f},"longest_step_stage":{},"frames":{},)"
       R"("draw_list_ms":{:.3f},"longest_draw_list_ms":{:.2f},"most_troops":{},"most_draw_calls":{},"its_pages":{}}})"
       "\n",
-      steps.Mean(), steps.Longest(), longestStepAt, longestStepStage, drawLists.Mean(), drawLists.Longest(), mostTroops,
-      worstFrame.size(), worstFrame);
+      steps.Mean(), stepsAfterDrawList.Mean(), std::max(steps.Longest(), stepsAfterDrawList.Longest()), longestStepAt,
+      longestStepStage, session.FrameTimesJson(), drawLists.Mean(), drawLists.Longest(), mostTroops, worstFrame.size(),
+      worstFrame);
 }
 
 }  // namespace playtest

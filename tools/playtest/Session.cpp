@@ -1,5 +1,7 @@
 #include "playtest/Session.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -89,11 +91,31 @@ void Session::Close() {
   earlierErrors += Errors::Count();
 }
 
+void Session::ClearFrameTimes() {
+  wallTimes.Clear();
+  processorTimes.Clear();
+  unpreemptedTimes.Clear();
+  longestFrame = {};
+}
+
+std::string Session::FrameTimesJson() const {
+  return fmt::format(
+      R"({{"count":{},"wall_ms":{},"processor_ms":{},"longest_frame":{{"processor_ms":{:.2f},"blocked":{},"preempted":{}}},)"
+      R"("unpreempted_wall_ms":{}}})",
+      wallTimes.Count(), wallTimes.Json(), processorTimes.Json(), longestFrame.ProcessorMs, longestFrame.Blocked,
+      longestFrame.Preempted, unpreemptedTimes.Json());
+}
+
 int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count() : 0); }
 
 void Session::Step() {
   if (Application::QuitRequested()) return;
-  engine->Step(1.0f / static_cast<float>(options.FramesPerSecond));
+  const FrameCost cost = Measure([&] { engine->Step(1.0f / static_cast<float>(options.FramesPerSecond)); });
+  const std::int64_t stage = skarn::UserProperty::CurrentStage.Value();
+  if (cost.WallMs > wallTimes.Longest()) longestFrame = cost;
+  wallTimes.Add(cost.WallMs, stage);
+  processorTimes.Add(cost.ProcessorMs, stage);
+  if (cost.Preempted == 0) unpreemptedTimes.Add(cost.WallMs, stage);
   ++frames;
   if (ErrorCount() > kMostErrors) Fail("too many errors");
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "playtest/FrameTimes.h"
 #include "playtest/Gestures.h"
 #include "playtest/Options.h"
 
@@ -40,6 +41,19 @@ class Session {
   double Seconds() const { return static_cast<double>(frames) / options.FramesPerSecond; }
   int ErrorCount() const;
 
+  // What the frames since the last `ClearFrameTimes` took: wall time, saves included, and this thread's processor
+  // time. The time that a script spends between frames does not count.
+  const FrameTimes& WallTimes() const { return wallTimes; }
+  const FrameTimes& ProcessorTimes() const { return processorTimes; }
+  // The frame with the longest wall time: what it did not spend on the processor it spent waiting.
+  const FrameCost& LongestFrame() const { return longestFrame; }
+  // The wall time of the frames that were never preempted: the game's own work and waits, whatever the machine's load.
+  const FrameTimes& UnpreemptedTimes() const { return unpreemptedTimes; }
+  // {"count":..,"wall_ms":{..},"processor_ms":{..},"longest_frame":{"processor_ms":..,"blocked":..,"preempted":..},
+  //  "unpreempted_wall_ms":{..}}
+  std::string FrameTimesJson() const;
+  void ClearFrameTimes();
+
  private:
   std::int64_t FramesIn(double seconds) const;
 
@@ -51,6 +65,8 @@ class Session {
   std::unique_ptr<skarn::Game> game;
   std::int64_t frames = 0;
   int earlierErrors = 0;  // of the engines that have ended
+  FrameTimes wallTimes, processorTimes, unpreemptedTimes;
+  FrameCost longestFrame;
 };
 
 }  // namespace playtest

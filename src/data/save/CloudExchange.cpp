@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "data/GameLink.h"
 #include "data/UserProperty.h"
 #include "data/device/PhoneInfo.h"
@@ -101,6 +103,7 @@ void UserProperty::LoadUserPropertyFromCloud(const std::string& dataFromCloud) {
 }
 
 bool UserProperty::SaveCloudDataToLocal() {
+  std::ignore = AwaitSave();  // the save it keeps as the backup, and which must not land after the copy
   return Preferences::Set(BACKUP_KEY, Preferences::Get(SAVE_KEY).value_or("")) && SaveStore::Write(savedText);
 }
 

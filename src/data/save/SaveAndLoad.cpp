@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -8,6 +9,7 @@
 #include "data/save/SaveCheck.h"
 #include "data/save/SaveRecord.h"
 #include "data/save/SaveStore.h"
+#include "data/save/SaveWriter.h"
 #include "engine/core/Time.h"
 #include "engine/system/Storage.h"
 
@@ -29,17 +31,25 @@ void UserProperty::SetDisableSave() { enableSave = false; }
 bool UserProperty::SaveData(bool saveCurrentTime) {
   if (!enableSave) return false;
   if (saveCurrentTime) LastSavedTime = Time::UtcNow();
-  savedText = SaveStore::Seal(save::WriteRecord(state, LoadedSaveVersionInt(), save::Layout::Indented));
-  return SaveStore::Write(savedText);
+  std::string record = save::WriteRecord(state, LoadedSaveVersionInt(), save::Layout::Indented);
+  savedText = SaveStore::Seal(record);
+  SaveWriter::Submit(savedText, std::move(record));
+  return true;
 }
+
+bool UserProperty::AwaitSave() { return SaveWriter::Await(); }
 
 std::string UserProperty::SaveRecordJson() {
   return save::WriteRecord(state, LoadedSaveVersionInt(), save::Layout::OneLine);
 }
 
-bool UserProperty::StorePlainSave(const std::string& json) { return Preferences::Set(SAVE_KEY, json); }
+bool UserProperty::StorePlainSave(const std::string& json) {
+  std::ignore = AwaitSave();  // or a save under way would replace it
+  return Preferences::Set(SAVE_KEY, json);
+}
 
 void UserProperty::LoadUserProperty() {
+  std::ignore = AwaitSave();
   IsLoadProcessFinished = false;
   if (Preferences::Has(SAVE_KEY)) {
     LoadLocalData();

@@ -80,17 +80,27 @@ int SaveStore::WriteFailedText(int cause) {
   return row == std::end(kFailureTexts) ? kDiskErrorText : row->Text;
 }
 
-bool SaveStore::Write(const std::string& text) {
+int SaveStore::Store(const std::string& text, const std::string& checked) {
   if (mustSetAside) SetAside();
   if (mustSetAside || !Preferences::Set(UserProperty::SAVE_KEY, text)) {
-    const int cause = errno;  // of the set-aside or of the write, whichever failed
-    if (!std::exchange(isFailing, true)) ShowSaveNotice(WriteFailedText(cause), [] {});
-    return false;
+    return errno != 0 ? errno : EIO;  // of the set-aside or of the write, whichever failed; errno is this thread's
   }
-  isFailing = false;
-  // Checked first, so that a defect that spoils the live state cannot spoil both copies.
-  if (Open(text)) std::ignore = Preferences::Set(kGoodCopyKey, text);
-  return true;
+  if (Open(checked)) std::ignore = Preferences::Set(kGoodCopyKey, text);
+  return 0;
+}
+
+void SaveStore::Report(int failure) {
+  if (failure == 0) {
+    isFailing = false;
+  } else if (!std::exchange(isFailing, true)) {
+    ShowSaveNotice(WriteFailedText(failure), [] {});
+  }
+}
+
+bool SaveStore::Write(const std::string& text) {
+  const int failure = Store(text, text);
+  Report(failure);
+  return failure == 0;
 }
 
 void SaveStore::Reset() { mustSetAside = isFailing = false; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -17,9 +18,16 @@ class SaveStore {
   // The state in a sealed or a plain text, when all of it can be read and played. Touches nothing.
   static std::optional<PlayerState> Open(const std::optional<std::string>& stored);
 
-  // Keeps the stored save under another key. Until that has worked, `Write` refuses to replace it.
+  // Keeps the stored save under another key. Until that has worked, `Store` refuses to replace it.
   static void SetAside();
-  // Replaces the save whole or not at all. The first of a run of failures is told to the player.
+  // Replaces the save whole or not at all, and then the good copy too when `checked`, the same save sealed or plain,
+  // loads and plays: so a defect that spoils the live state cannot spoil both copies. Touches only the files and
+  // the flag of `SetAside`, so it runs on the save writer's thread, or on the main thread while that is idle.
+  // Gives 0 once stored, else the cause of the failure as an errno value.
+  [[nodiscard]] static int Store(const std::string& text, const std::string& checked);
+  // Tells the player of the first of a run of failures. On the main thread.
+  static void Report(int failure);
+  // Stores and reports at once, on the main thread while the save writer is idle.
   static bool Write(const std::string& text);
   // The notice's text for a write that failed with this errno: no room, no permission, something in the way, or
   // any other fault of the disk.
@@ -27,7 +35,7 @@ class SaveStore {
   static void Reset();
 
  private:
-  static inline bool mustSetAside = false;
+  static inline std::atomic<bool> mustSetAside = false;
   static inline bool isFailing = false;
 };
 

@@ -23,9 +23,10 @@ template <>
 constexpr std::array keyList<std::uint64_t>{393241, 786433, 12289,  98317, 196613, 49157, 604171,
                                             905269, 271129, 457679, 33391, 718003, 142857};
 
-// Not the game's random source: how many holders exist must not change what a seeded game does.
+// Not the game's random source: how many holders exist must not change what a seeded game does. One a thread, as
+// the save writer reads records into holders of its own.
 std::size_t DrawSlot(std::size_t count) {
-  static std::minstd_rand source{std::random_device{}()};
+  thread_local std::minstd_rand source{std::random_device{}()};
   return source() % count;
 }
 

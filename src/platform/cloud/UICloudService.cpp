@@ -67,7 +67,7 @@ REGISTER_COMPONENT(UICloudService);
 Routine UICloudService::upload() {
   co_await PauseAndConnect();
   if (!Cloud().IsInitialize) co_return EndUpload(kUploadNotReady);
-  if (!UserProperty::SaveData(true)) co_return EndUpload(kUploadNotSaved);
+  if (!UserProperty::SaveData(true) || !UserProperty::AwaitSave()) co_return EndUpload(kUploadNotSaved);
 
   syncSucceeded.reset();
   Cloud().onSyncFinished = WhileAlive(this, [this](bool isSuccess) { syncSucceeded = isSuccess; });
