@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,22 @@ Vertex Between(Vertex from, const Vertex& to, float t) {
   from.Uv = Lerp(from.Uv, to.Uv, t);
   from.Multiply = Lerp(from.Multiply, to.Multiply, t);
   return from;
+}
+
+// The most texels that one pixel of the polygon spans along either axis of the screen, taken triangle by triangle as GL
+// interpolates them.
+float FootprintOf(std::span<const Vertex> polygon, Vec2 texels) {
+  float most = 0;
+  const Vertex& first = polygon[0];
+  for (std::size_t i = 2; i < polygon.size(); ++i) {
+    const Vec2 p = polygon[i - 1].Position - first.Position, q = polygon[i].Position - first.Position;
+    const Vec2 u = (polygon[i - 1].Uv - first.Uv) * texels, v = (polygon[i].Uv - first.Uv) * texels;
+    const float area = p.x * q.y - p.y * q.x;
+    if (area == 0) continue;  // covers no pixel
+    const Vec2 alongX = (u * q.y - v * p.y) / area, alongY = (v * p.x - u * q.x) / area;
+    most = std::max({most, Length(alongX), Length(alongY)});
+  }
+  return most;
 }
 
 }  // namespace
@@ -38,6 +56,7 @@ void Batcher::Begin(Vec2 screenSize) {
   vertices.clear();
   for (Batch& batch : batches) {
     batch.Source = nullptr;
+    batch.Footprint = 0;
     batch.Indices.clear();
   }
   batchCount = 0;
@@ -59,6 +78,8 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   if (polygon.size() < 3 || bounds.Width() <= 0 || bounds.Height() <= 0) return;
 
   Batch& batch = BatchFor(texture, bounds);
+  if (texture && texture->HasMipmaps())
+    batch.Footprint = std::max(batch.Footprint, FootprintOf(polygon, texture->Size()));
   const auto first = std::uint32_t(vertices.size());
   for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
   for (std::uint32_t i = first + 2; i < vertices.size(); ++i)

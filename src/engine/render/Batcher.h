@@ -30,6 +30,7 @@ class Batcher {
  public:
   struct Batch {
     const Texture* Source = nullptr;  // null while it holds only plain colour
+    float Footprint = 0;              // the most texels of a mipmapped source that one pixel spans along an axis
     std::vector<std::uint32_t> Indices;
   };
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Batcher.h"
@@ -13,7 +14,12 @@ namespace {
 
 constexpr std::size_t kTextureBudget = 80 << 20;  // bytes; what the current frame draws is kept even beyond it
 constexpr long kFramesOfDisuse = 3600;
-constexpr int kSmallestMipmap = 2;  // the bake pads sprites for this level
+constexpr int kSmallestMipmap = 2;   // the bake pads sprites for this level
+constexpr float kLevelBias = -0.8f;  // keeps art that is baked at twice its size on the sharp level
+// Up to this many texels a pixel, the bias lands on the first level (log2 of it plus the bias is at most 0.5), with a
+// margin for the rasteriser's rounder logarithm. A batch that stays within it samples without mipmaps: a software
+// rasteriser then skips choosing a level for each pixel, a fifth of the time it spends on a frame.
+const float kSharpestFootprint = std::exp2(0.5f - kLevelBias - 0.15f);
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screenSize;
@@ -33,7 +39,7 @@ void main() {
   mode = modeIn;
 })";
 
-// The bias keeps art that is baked at twice its size on the sharp level.
+// The bias is kLevelBias.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
@@ -68,6 +74,16 @@ GLuint LinkProgram() {
   throw std::runtime_error(std::string("the sprite shader was refused: ") + log);
 }
 
+GLuint MakeSampler(GLint minification) {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
 void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -75,7 +91,10 @@ void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
 
 }  // namespace
 
-GlDevice::GlDevice() : program(LinkProgram()) {
+GlDevice::GlDevice()
+    : program(LinkProgram()),
+      sharpSampler(MakeSampler(GL_LINEAR)),
+      mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {
   glUseProgram(program);
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
@@ -95,6 +114,8 @@ GlDevice::GlDevice() : program(LinkProgram()) {
 
 GlDevice::~GlDevice() {
   for (const auto& [texture, loaded] : textures) glDeleteTextures(1, &loaded.Name);
+  glDeleteSamplers(1, &mipmapSampler);
+  glDeleteSamplers(1, &sharpSampler);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
@@ -123,6 +144,7 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   offset = 0;
   for (const auto& batch : batcher.Batches()) {
     if (batch.Source) Bind(*batch.Source);
+    glBindSampler(0, batch.Footprint > kSharpestFootprint ? mipmapSampler : sharpSampler);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
     offset += std::span(batch.Indices).size_bytes();
   }
@@ -181,9 +203,6 @@ void GlDevice::Load(const Texture& texture, Loaded& loaded) {
     loaded.Bytes = bytes;
   }
   if (isBaked) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   textureBytes += loaded.Bytes;
 }
 
