@@ -134,32 +134,45 @@ TEST(BatcherTest, JoinsAnEarlierBatchOnlyWhenNothingLiesBetween) {
   }
 }
 
-// A batch samples without mipmaps only while no pixel of it spans more texels than the sharp level allows.
+// A polygon samples without mipmaps only while no pixel of it spans more texels than the sharp level allows.
 TEST(BatcherTest, MeasuresTheMostTexelsThatAPixelSpans) {
-  const Texture baked{.File = "page.png", .FileSize = {256, 128}}, painted{.Painted = Bitmap(256, 128)};
   const struct {
     const char* Name;
-    const Texture* Source;
     Vec2 Corners[3];  // pixels of uv (0, 0), (1, 0) and (0, 1)
     float Expected;
   } kCases[] = {
-      {"at the page's size", &baked, {{0, 0}, {256, 0}, {0, 128}}, 1},
-      {"at half of it", &baked, {{0, 0}, {128, 0}, {0, 64}}, 2},
-      {"squeezed along one axis", &baked, {{0, 0}, {256, 0}, {0, 32}}, 4},
-      {"turned a quarter and halved", &baked, {{100, 100}, {100, 228}, {36, 100}}, 2},
-      {"turned an eighth", &baked, {{0, 0}, {181.02f, 181.02f}, {-90.51f, 90.51f}}, 1},
-      {"with no mipmaps", &painted, {{0, 0}, {16, 0}, {0, 8}}, 0},
+      {"at the page's size", {{0, 0}, {256, 0}, {0, 128}}, 1},
+      {"at half of it", {{0, 0}, {128, 0}, {0, 64}}, 2},
+      {"squeezed along one axis", {{0, 0}, {256, 0}, {0, 32}}, 4},
+      {"turned a quarter and halved", {{100, 100}, {100, 228}, {36, 100}}, 2},
+      {"turned an eighth", {{0, 0}, {181.02f, 181.02f}, {-90.51f, 90.51f}}, 1},
+      {"with no area", {{0, 0}, {10, 10}, {20, 20}}, 0},
   };
-  Batcher batcher;
   for (const auto& row : kCases) {
-    batcher.Begin({540, 960});
-    const Vertex triangle[] = {{row.Corners[0] + Vec2(200), {0, 0}},
-                               {row.Corners[1] + Vec2(200), {1, 0}},
-                               {row.Corners[2] + Vec2(200), {0, 1}}};
-    batcher.Add(row.Source, triangle, {{}, {540, 960}});
-    ASSERT_EQ(batcher.Batches().size(), 1u) << row.Name;
-    EXPECT_NEAR(batcher.Batches()[0].Footprint, row.Expected, 1e-3f) << row.Name;
+    const Vertex triangle[] = {{row.Corners[0], {0, 0}}, {row.Corners[1], {1, 0}}, {row.Corners[2], {0, 1}}};
+    EXPECT_NEAR(FootprintOf(triangle, {256, 128}), row.Expected, 1e-3f) << row.Name;
   }
+}
+
+TEST(BatcherTest, KeepsSharpAndMipmappedPolygonsOfAPageApart) {
+  const Texture baked{.File = "page.png", .FileSize = {256, 256}}, painted{.Painted = Bitmap(256, 256)};
+  Batcher batcher;
+  const auto add = [&](const Texture* texture, float x, float size) {
+    const Vertex quad[] = {{{x, 0}, {0, 0}}, {{x + size, 0}, {1, 0}}, {{x + size, size}, {1, 1}}, {{x, size}, {0, 1}}};
+    batcher.Add(texture, quad, {{}, {540, 960}});
+  };
+  batcher.Begin({540, 960});
+  add(&baked, 0, 128);    // two texels a pixel
+  add(&baked, 200, 64);   // four
+  add(&baked, 300, 128);  // back with the first
+  add(&painted, 0, 32);   // painted pages have no smaller levels
+  add(&painted, 100, 256);
+  ASSERT_EQ(batcher.Batches().size(), 3u);
+  EXPECT_FALSE(batcher.Batches()[0].NeedsMipmaps);
+  EXPECT_EQ(batcher.Batches()[0].Indices.size(), 12u);
+  EXPECT_TRUE(batcher.Batches()[1].NeedsMipmaps);
+  EXPECT_FALSE(batcher.Batches()[2].NeedsMipmaps);
+  EXPECT_EQ(batcher.Batches()[2].Indices.size(), 12u);
 }
 
 TEST_F(DrawingTest, TextShrinksToFitAndSaysWhenItCannot) {

@@ -15,8 +15,8 @@ Vertex Between(Vertex from, const Vertex& to, float t) {
   return from;
 }
 
-// The most texels that one pixel of the polygon spans along either axis of the screen, taken triangle by triangle as GL
-// interpolates them.
+}  // namespace
+
 float FootprintOf(std::span<const Vertex> polygon, Vec2 texels) {
   float most = 0;
   const Vertex& first = polygon[0];
@@ -30,8 +30,6 @@ float FootprintOf(std::span<const Vertex> polygon, Vec2 texels) {
   }
   return most;
 }
-
-}  // namespace
 
 void CutPolygon(std::vector<Vertex>& polygon, Vec2 Vertex::*attribute, const Rect& clip, std::vector<Vertex>& scratch) {
   for (int side = 0; side < 4; ++side) {
@@ -56,7 +54,7 @@ void Batcher::Begin(Vec2 screenSize) {
   vertices.clear();
   for (Batch& batch : batches) {
     batch.Source = nullptr;
-    batch.Footprint = 0;
+    batch.NeedsMipmaps = false;
     batch.Indices.clear();
   }
   batchCount = 0;
@@ -77,16 +75,16 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   }
   if (polygon.size() < 3 || bounds.Width() <= 0 || bounds.Height() <= 0) return;
 
-  Batch& batch = BatchFor(texture, bounds);
-  if (texture && texture->HasMipmaps())
-    batch.Footprint = std::max(batch.Footprint, FootprintOf(polygon, texture->Size()));
+  const bool needsMipmaps =
+      texture && texture->HasMipmaps() && FootprintOf(polygon, texture->Size()) > kSharpestFootprint;
+  Batch& batch = BatchFor(texture, needsMipmaps, bounds);
   const auto first = std::uint32_t(vertices.size());
   for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
   for (std::uint32_t i = first + 2; i < vertices.size(); ++i)
     batch.Indices.insert(batch.Indices.end(), {first, i - 1, i});
 }
 
-Batcher::Batch& Batcher::BatchFor(const Texture* texture, const Rect& bounds) {
+Batcher::Batch& Batcher::BatchFor(const Texture* texture, bool needsMipmaps, const Rect& bounds) {
   const auto cell = [&](Vec2 point) {
     point *= cellsPerPixel;
     return glm::ivec2(Clamp(point.x, 0.0f, kColumns - 1.0f), Clamp(point.y, 0.0f, kRows - 1.0f));
@@ -96,10 +94,16 @@ Batcher::Batch& Batcher::BatchFor(const Texture* texture, const Rect& bounds) {
   for (int y = low.y; y <= high.y; ++y) {
     for (int x = low.x; x <= high.x; ++x) index = std::max(index, topBatch[y * kColumns + x]);
   }
-  while (index < batchCount && texture && batches[index].Source && batches[index].Source != texture) ++index;
+  const auto fits = [&](const Batch& batch) {
+    return !texture || !batch.Source || (batch.Source == texture && batch.NeedsMipmaps == needsMipmaps);
+  };
+  while (index < batchCount && !fits(batches[index])) ++index;
   if (index == batchCount && ++batchCount > batches.size()) batches.emplace_back();
   for (int y = low.y; y <= high.y; ++y) std::fill_n(&topBatch[y * kColumns + low.x], high.x - low.x + 1, index);
-  if (texture) batches[index].Source = texture;
+  if (texture) {
+    batches[index].Source = texture;
+    batches[index].NeedsMipmaps = needsMipmaps;
+  }
   return batches[index];
 }
 

@@ -21,16 +21,26 @@ struct Vertex {
   float Solid = 0;  // 1 ignores the texture
 };
 
+// Up to this many texels a pixel, the sprite shader's level bias (-0.8) lands on the first level: log2 of it plus the
+// bias is at most 0.5, less a margin for the rasteriser's rounder logarithm.
+constexpr float kSharpestFootprint = 2.2f;
+
+// The most texels that one pixel of the polygon spans along either axis of the screen, triangle by triangle as GL
+// interpolates them. `texels` is the texture's size.
+float FootprintOf(std::span<const Vertex> polygon, Vec2 texels);
+
 // Cuts a convex polygon to where one attribute of its vertices lies within `clip`.
 void CutPolygon(std::vector<Vertex>& polygon, Vec2 Vertex::*attribute, const Rect& clip, std::vector<Vertex>& scratch);
 
 // Turns polygons given back to front into few draw calls. A polygon joins an earlier batch of its texture whenever
-// nothing between the two touches it, which a coarse grid over the screen decides.
+// nothing between the two touches it, which a coarse grid over the screen decides. Polygons that need the smaller
+// levels of a mipmapped texture batch apart from those that do not, since a software rasteriser samples the latter
+// far faster without mipmaps.
 class Batcher {
  public:
   struct Batch {
     const Texture* Source = nullptr;  // null while it holds only plain colour
-    float Footprint = 0;              // the most texels of a mipmapped source that one pixel spans along an axis
+    bool NeedsMipmaps = false;        // some polygon spans more than kSharpestFootprint texels a pixel
     std::vector<std::uint32_t> Indices;
   };
 
@@ -44,7 +54,7 @@ class Batcher {
  private:
   static constexpr int kColumns = 54, kRows = 96;
 
-  Batch& BatchFor(const Texture* texture, const Rect& bounds);
+  Batch& BatchFor(const Texture* texture, bool needsMipmaps, const Rect& bounds);
 
   Vec2 cellsPerPixel{};
   std::vector<std::uint16_t> topBatch;  // per cell: the last batch that draws there

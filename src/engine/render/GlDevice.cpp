@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Batcher.h"
@@ -14,12 +13,7 @@ namespace {
 
 constexpr std::size_t kTextureBudget = 80 << 20;  // bytes; what the current frame draws is kept even beyond it
 constexpr long kFramesOfDisuse = 3600;
-constexpr int kSmallestMipmap = 2;   // the bake pads sprites for this level
-constexpr float kLevelBias = -0.8f;  // keeps art that is baked at twice its size on the sharp level
-// Up to this many texels a pixel, the bias lands on the first level (log2 of it plus the bias is at most 0.5), with a
-// margin for the rasteriser's rounder logarithm. A batch that stays within it samples without mipmaps: a software
-// rasteriser then skips choosing a level for each pixel, a fifth of the time it spends on a frame.
-const float kSharpestFootprint = std::exp2(0.5f - kLevelBias - 0.15f);
+constexpr int kSmallestMipmap = 2;  // the bake pads sprites for this level
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screenSize;
@@ -39,7 +33,8 @@ void main() {
   mode = modeIn;
 })";
 
-// The bias is kLevelBias.
+// The bias keeps art that is baked at twice its size on the sharp level. Batches that never leave that level sample
+// without mipmaps (Batcher.h), so that a software rasteriser need not choose a level for each pixel.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
@@ -144,7 +139,7 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   offset = 0;
   for (const auto& batch : batcher.Batches()) {
     if (batch.Source) Bind(*batch.Source);
-    glBindSampler(0, batch.Footprint > kSharpestFootprint ? mipmapSampler : sharpSampler);
+    glBindSampler(0, batch.NeedsMipmaps ? mipmapSampler : sharpSampler);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
     offset += std::span(batch.Indices).size_bytes();
   }
