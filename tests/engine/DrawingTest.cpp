@@ -175,6 +175,69 @@ TEST(BatcherTest, KeepsSharpAndMipmappedPolygonsOfAPageApart) {
   EXPECT_EQ(batcher.Batches()[2].Indices.size(), 12u);
 }
 
+TEST(BatcherTest, KnowsWhereAPictureIsOpaqueToTheTexel) {
+  Bitmap picture(130, 20, {0, 0, 0, 255});
+  picture.At(100, 5).a = 254;
+  const OpaqueCells cells(picture);
+  const auto uv = [](float left, float top, float right, float bottom) {
+    return Rect{{left / 130, top / 20}, {right / 130, bottom / 20}};
+  };
+  const struct {
+    const char* Name;
+    Rect Uv;
+    float Reach;
+    bool Expected;
+  } kCases[] = {
+      {"left of the clear texel", uv(1, 1, 98.9f, 19), 1, true},
+      {"reaching it", uv(1, 1, 99.5f, 19), 1, false},
+      {"right of it", uv(102, 1, 129, 19), 1, true},
+      {"reaching it from further off", uv(102, 1, 129, 19), 2, false},
+      {"below it", uv(1, 7, 129, 19), 1, true},
+      {"past the picture", uv(1, 1, 129.5f, 19), 1, false},
+  };
+  for (const auto& row : kCases) EXPECT_EQ(cells.Covers(row.Uv, row.Reach), row.Expected) << row.Name;
+  EXPECT_FALSE(OpaqueCells().Covers(uv(1, 1, 2, 2), 1));
+}
+
+// An opaque rectangle drawn with no blending takes out what lies wholly under it, and nothing that shows.
+TEST(BatcherTest, LeavesOutWhatAnOpaqueRectangleHides) {
+  const Texture art{.File = "page.png", .FileSize = {540, 960}};
+  art.Opaque = OpaqueCells(Bitmap(540, 960, {0, 0, 0, 255}));
+  Batcher batcher;
+  const auto add = [&](const Texture* texture, const Rect& area, float alpha = 1) {
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 corner(i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0);
+      quad[i] = {.Position = area.Min + area.Size() * corner,
+                 .Uv = corner * 0.5f + 0.25f,
+                 .Multiply = Rgba::White().WithAlpha(alpha)};
+    }
+    batcher.Add(texture, quad, {{}, {540, 960}});
+  };
+  const auto drawn = [&] {
+    std::size_t triangles = 0;
+    for (const auto& batch : batcher.Batches()) {
+      for (std::size_t i = 0; i < batch.Indices.size(); i += 3) triangles += batch.Indices[i] != batch.Indices[i + 1];
+    }
+    return triangles;
+  };
+  batcher.Begin({540, 960});
+  add(nullptr, {{0, 0}, {500, 900}});
+  add(&art, {{10, 10}, {50, 50}}, 0.5f);
+  add(&art, {{500, 900}, {600, 1000}});  // only partly under what follows
+  add(&art, {{0, 0}, {520, 940}});
+  EXPECT_EQ(drawn(), 4u);
+  ASSERT_EQ(batcher.Batches().size(), 3u);
+  EXPECT_TRUE(batcher.Batches()[2].IsOpaque);
+  EXPECT_FALSE(batcher.Batches()[1].IsOpaque);
+
+  batcher.Begin({540, 960});
+  add(nullptr, {{0, 0}, {540, 960}}, 0.99f);
+  add(&art, {{0, 0}, {540, 960}}, 0.99f);
+  EXPECT_EQ(drawn(), 4u);
+  EXPECT_FALSE(batcher.Batches()[0].IsOpaque);
+}
+
 TEST_F(DrawingTest, TextShrinksToFitAndSaysWhenItCannot) {
   const struct {
     const char* Text;

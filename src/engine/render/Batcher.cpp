@@ -15,6 +15,18 @@ Vertex Between(Vertex from, const Vertex& to, float t) {
   return from;
 }
 
+// Whether a convex polygon fills its bounds: it has a corner in each of theirs.
+bool IsRectangle(std::span<const Vertex> polygon, const Rect& bounds) {
+  if (polygon.size() != 4) return false;
+  unsigned corners = 0;
+  for (const Vertex& vertex : polygon) {
+    const Vec2 at = vertex.Position;
+    if ((at.x != bounds.Min.x && at.x != bounds.Max.x) || (at.y != bounds.Min.y && at.y != bounds.Max.y)) return false;
+    corners |= 1u << ((at.x == bounds.Max.x ? 1 : 0) + (at.y == bounds.Max.y ? 2 : 0));
+  }
+  return corners == 0b1111;
+}
+
 }  // namespace
 
 float FootprintOf(std::span<const Vertex> polygon, Vec2 texels) {
@@ -52,12 +64,14 @@ void Batcher::Begin(Vec2 screenSize) {
   cellsPerPixel = Vec2(kColumns, kRows) / screenSize;
   topBatch.assign(kColumns * kRows, 0);
   vertices.clear();
+  coveringArea = screenSize.x * screenSize.y * kCoveringShare;
   for (Batch& batch : batches) {
     batch.Source = nullptr;
-    batch.NeedsMipmaps = false;
+    batch.NeedsMipmaps = batch.IsOpaque = false;
     batch.Indices.clear();
   }
   batchCount = 0;
+  placed.clear();
 }
 
 void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& clip) {
@@ -77,14 +91,39 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
 
   const bool needsMipmaps =
       texture && texture->HasMipmaps() && FootprintOf(polygon, texture->Size()) > kSharpestFootprint;
-  Batch& batch = BatchFor(texture, needsMipmaps, bounds);
+  const bool isOpaque = Covers(texture, needsMipmaps, polygon, bounds);
+  if (isOpaque && IsRectangle(polygon, bounds)) HideUnder(bounds);
+  const std::size_t index = BatchFor(texture, needsMipmaps, isOpaque, bounds);
+  std::vector<std::uint32_t>& indices = batches[index].Indices;
+  placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3});
   const auto first = std::uint32_t(vertices.size());
   for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
-  for (std::uint32_t i = first + 2; i < vertices.size(); ++i)
-    batch.Indices.insert(batch.Indices.end(), {first, i - 1, i});
+  for (std::uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
 }
 
-Batcher::Batch& Batcher::BatchFor(const Texture* texture, bool needsMipmaps, const Rect& bounds) {
+// Plain colour ignores the texture; art must be opaque wherever sampling may read, at any level.
+bool Batcher::Covers(const Texture* texture, bool needsMipmaps, std::span<const Vertex> polygon,
+                     const Rect& bounds) const {
+  if (bounds.Width() * bounds.Height() < coveringArea) return false;
+  Rect uv{polygon[0].Uv, polygon[0].Uv};
+  for (const Vertex& vertex : polygon) {
+    if (!(vertex.Multiply.a >= 1 && vertex.Cover >= 1)) return false;
+    uv = uv.Including({vertex.Uv, vertex.Uv});
+  }
+  return !texture || texture->Opaque.Covers(uv, needsMipmaps ? OpaqueCells::kMipmappedReach : OpaqueCells::kSharpReach);
+}
+
+// Its triangles stay, drawing nothing, so that the other polygons of their batches keep their places.
+void Batcher::HideUnder(const Rect& rectangle) {
+  for (Placed& hidden : placed) {
+    if (hidden.Count == 0 || !rectangle.Contains(hidden.Bounds.Min) || !rectangle.Contains(hidden.Bounds.Max)) continue;
+    const auto start = batches[hidden.Batch].Indices.begin() + std::ptrdiff_t(hidden.First);
+    std::fill_n(start, hidden.Count, *start);
+    hidden.Count = 0;
+  }
+}
+
+std::size_t Batcher::BatchFor(const Texture* texture, bool needsMipmaps, bool isOpaque, const Rect& bounds) {
   const auto cell = [&](Vec2 point) {
     point *= cellsPerPixel;
     return glm::ivec2(Clamp(point.x, 0.0f, kColumns - 1.0f), Clamp(point.y, 0.0f, kRows - 1.0f));
@@ -95,16 +134,20 @@ Batcher::Batch& Batcher::BatchFor(const Texture* texture, bool needsMipmaps, con
     for (int x = low.x; x <= high.x; ++x) index = std::max(index, topBatch[y * kColumns + x]);
   }
   const auto fits = [&](const Batch& batch) {
+    if (batch.IsOpaque != isOpaque) return false;
     return !texture || !batch.Source || (batch.Source == texture && batch.NeedsMipmaps == needsMipmaps);
   };
   while (index < batchCount && !fits(batches[index])) ++index;
-  if (index == batchCount && ++batchCount > batches.size()) batches.emplace_back();
+  if (index == batchCount) {
+    if (++batchCount > batches.size()) batches.emplace_back();
+    batches[index].IsOpaque = isOpaque;
+  }
   for (int y = low.y; y <= high.y; ++y) std::fill_n(&topBatch[y * kColumns + low.x], high.x - low.x + 1, index);
   if (texture) {
     batches[index].Source = texture;
     batches[index].NeedsMipmaps = needsMipmaps;
   }
-  return batches[index];
+  return index;
 }
 
 }  // namespace engine

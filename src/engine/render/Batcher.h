@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/OpaqueCells.h"
 
 namespace engine {
 
@@ -35,12 +36,14 @@ void CutPolygon(std::vector<Vertex>& polygon, Vec2 Vertex::*attribute, const Rec
 // Turns polygons given back to front into few draw calls. A polygon joins an earlier batch of its texture whenever
 // nothing between the two touches it, which a coarse grid over the screen decides. Polygons that need the smaller
 // levels of a mipmapped texture batch apart from those that do not, since a software rasteriser samples the latter
-// far faster without mipmaps.
+// far faster without mipmaps. So do large opaque polygons, which are drawn with no blending; an opaque rectangle that
+// large also leaves out whatever lies wholly under it.
 class Batcher {
  public:
   struct Batch {
     const Texture* Source = nullptr;  // null while it holds only plain colour
     bool NeedsMipmaps = false;        // some polygon spans more than kSharpestFootprint texels a pixel
+    bool IsOpaque = false;            // every pixel it draws hides what lies behind
     std::vector<std::uint32_t> Indices;
   };
 
@@ -53,12 +56,24 @@ class Batcher {
 
  private:
   static constexpr int kColumns = 54, kRows = 96;
+  // Smaller opaque polygons blend as the rest do, since a batch of their own would cost more than blending them.
+  static constexpr float kCoveringShare = 1.0f / 32;  // of the screen
 
-  Batch& BatchFor(const Texture* texture, bool needsMipmaps, const Rect& bounds);
+  // Where a polygon went, so that an opaque rectangle can take it out again.
+  struct Placed {
+    Rect Bounds;
+    std::size_t Batch = 0, First = 0, Count = 0;  // of the batch's indices
+  };
+
+  bool Covers(const Texture* texture, bool needsMipmaps, std::span<const Vertex> polygon, const Rect& bounds) const;
+  void HideUnder(const Rect& rectangle);
+  std::size_t BatchFor(const Texture* texture, bool needsMipmaps, bool isOpaque, const Rect& bounds);
 
   Vec2 cellsPerPixel{};
+  float coveringArea = 0;               // pixels
   std::vector<std::uint16_t> topBatch;  // per cell: the last batch that draws there
   std::vector<Vertex> vertices, cut, cutting;
+  std::vector<Placed> placed;
   std::vector<Batch> batches;  // those from batchCount on only keep their memory
   std::size_t batchCount = 0;
 };

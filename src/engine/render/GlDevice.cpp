@@ -137,12 +137,18 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
   offset = 0;
+  bool isBlending = true;
   for (const auto& batch : batcher.Batches()) {
+    if (batch.IsOpaque == isBlending) {
+      isBlending = !batch.IsOpaque;
+      isBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     if (batch.Source) Bind(*batch.Source);
     glBindSampler(0, batch.NeedsMipmaps ? mipmapSampler : sharpSampler);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
     offset += std::span(batch.Indices).size_bytes();
   }
+  if (!isBlending) glEnable(GL_BLEND);
   DropUnusedTextures();
 }
 
@@ -188,6 +194,7 @@ void GlDevice::Load(const Texture& texture, Loaded& loaded) {
   {
     const Bitmap baked = isBaked ? Bitmap::LoadPng(texture.File) : Bitmap();
     const Bitmap& bitmap = isBaked ? baked : texture.Painted;
+    if (isBaked && !texture.Opaque.IsKnown()) texture.Opaque = OpaqueCells(baked);
     const std::size_t bytes = bitmap.Pixels.size() * sizeof(Pixel) * (isBaked ? 21 : 16) / 16;
     MakeRoomFor(bytes);
     glGenTextures(1, &loaded.Name);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/OpaqueCells.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct Texture {
   Vec2 FileSize{};   // pixels of the PNG, as the bake recorded them
   Bitmap Painted;
   mutable int ChangedTop = 0, ChangedBottom = 0;  // rows of `Painted` that the back-end has yet to take
+  mutable OpaqueCells Opaque;                     // of a baked page, known once the back-end has first loaded it
 
   // Baked pages carry smaller levels for art drawn below its baked size; painted ones are drawn at their own size.
   bool HasMipmaps() const { return !File.empty(); }
