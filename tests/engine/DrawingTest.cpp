@@ -134,6 +134,53 @@ TEST(BatcherTest, JoinsAnEarlierBatchOnlyWhenNothingLiesBetween) {
   }
 }
 
+// Art that is only multiplied goes through the shorter shader, which must draw it as the whole one does.
+TEST_F(DrawingTest, PlainArtLooksTheSameThroughEitherShader) {
+  SpriteView& view = Square("beast", 0);
+  view.Picture = Sprite::Get("title/backdrop#near");
+  view.Size = {5.5f, 4};
+  view.Color = {0.9f, 0.6f, 0.3f, 0.8f};
+  view.Material.TintScale = 1.5f;  // above one, where the colour is clamped to the texel's alpha
+  view.Owner().SetLocalPosition({0, 0, 0});
+  const Bitmap plain = Screenshot::Take(0.5f);
+  view.Material.IlluminCol = {1e-9f, 0, 0};  // the same picture, through the whole shader
+  const Bitmap whole = Screenshot::Take(0.5f);
+  int differing = 0, drawn = 0;
+  for (std::size_t i = 0; i < plain.Pixels.size(); ++i) {
+    const Pixel a = plain.Pixels[i], b = whole.Pixels[i];
+    differing += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    drawn += a.r + a.g + a.b > 0;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(drawn, 5000);
+}
+
+TEST(BatcherTest, TellsPlainArtFromArtWithOtherPartsOfALook) {
+  const Texture page;
+  const struct {
+    const char* Name;
+    const Texture* Source;
+    Vertex Shade;
+    bool Expected;
+  } kCases[] = {
+      {"multiplied", &page, {.Multiply = {0.5f, 2, 1, 0.5f}}, true},
+      {"plain colour", nullptr, {}, false},
+      {"with an added colour", &page, {.Add = {0, 0.1f, 0}}, false},
+      {"greyed", &page, {.Saturation = 0.5f}, false},
+      {"additive", &page, {.Cover = 0}, false},
+  };
+  Batcher batcher;
+  for (const auto& row : kCases) {
+    batcher.Begin({540, 960});
+    Vertex triangle[] = {row.Shade, row.Shade, row.Shade};
+    triangle[1].Position = {40, 0};
+    triangle[2].Position = {0, 40};
+    batcher.Add(row.Source, triangle, {{}, {540, 960}});
+    ASSERT_EQ(batcher.Batches().size(), 1u) << row.Name;
+    EXPECT_EQ(batcher.Batches()[0].IsPlain, row.Expected) << row.Name;
+  }
+}
+
 // A polygon samples without mipmaps only while no pixel of it spans more texels than the sharp level allows.
 TEST(BatcherTest, MeasuresTheMostTexelsThatAPixelSpans) {
   const struct {

@@ -15,6 +15,14 @@ Vertex Between(Vertex from, const Vertex& to, float t) {
   return from;
 }
 
+bool IsPlain(const Texture* texture, std::span<const Vertex> polygon) {
+  return texture && std::ranges::all_of(polygon, [](const Vertex& vertex) {
+           const Rgba& tint = vertex.Multiply;
+           return vertex.Saturation == 1 && vertex.Add == Vec3(0) && vertex.Cover == 1 && tint.r >= 0 && tint.g >= 0 &&
+                  tint.b >= 0;
+         });
+}
+
 // Whether a convex polygon fills its bounds: it has a corner in each of theirs.
 bool IsRectangle(std::span<const Vertex> polygon, const Rect& bounds) {
   if (polygon.size() != 4) return false;
@@ -68,6 +76,7 @@ void Batcher::Begin(Vec2 screenSize) {
   for (Batch& batch : batches) {
     batch.Source = nullptr;
     batch.NeedsMipmaps = batch.IsOpaque = false;
+    batch.IsPlain = true;
     batch.Indices.clear();
   }
   batchCount = 0;
@@ -94,6 +103,7 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   const bool isOpaque = Covers(texture, needsMipmaps, polygon, bounds);
   if (isOpaque && IsRectangle(polygon, bounds)) HideUnder(bounds);
   const std::size_t index = BatchFor(texture, needsMipmaps, isOpaque, bounds);
+  batches[index].IsPlain = batches[index].IsPlain && IsPlain(texture, polygon);
   std::vector<std::uint32_t>& indices = batches[index].Indices;
   placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3});
   const auto first = std::uint32_t(vertices.size());

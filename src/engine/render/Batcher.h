@@ -44,6 +44,7 @@ class Batcher {
     const Texture* Source = nullptr;  // null while it holds only plain colour
     bool NeedsMipmaps = false;        // some polygon spans more than kSharpestFootprint texels a pixel
     bool IsOpaque = false;            // every pixel it draws hides what lies behind
+    bool IsPlain = true;              // its polygons are art that is only multiplied, with no other part of a look
     std::vector<std::uint32_t> Indices;
   };
 

@@ -50,10 +50,23 @@ void main() {
   result = vec4(clamp(color, 0.0, texel.a), texel.a * mode.y) * multiply.a;
 })";
 
-GLuint LinkProgram() {
+// The same for batches whose polygons only multiply (Batcher::Batch::IsPlain): with no flat inputs to read, software
+// GL shades a pixel in about a sixth less time.
+constexpr const char* kPlainFragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+in vec4 multiply;
+out vec4 result;
+void main() {
+  vec4 texel = texture(atlas, uv, -0.8);
+  result = vec4(min(texel.rgb * multiply.rgb, texel.a), texel.a) * multiply.a;
+})";
+
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
-       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -87,7 +100,8 @@ void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
 }  // namespace
 
 GlDevice::GlDevice()
-    : program(LinkProgram()),
+    : program(LinkProgram(kFragmentShader)),
+      plainProgram(LinkProgram(kPlainFragmentShader)),
       sharpSampler(MakeSampler(GL_LINEAR)),
       mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {
   glUseProgram(program);
@@ -114,6 +128,7 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &indexBuffer);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
+  glDeleteProgram(plainProgram);
   glDeleteProgram(program);
 }
 
@@ -121,7 +136,10 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   ++frame;
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(GLint(area.Min.x), GLint(area.Min.y), GLsizei(area.Width()), GLsizei(area.Height()));
-  glUniform2f(glGetUniformLocation(program, "screenSize"), area.Width(), area.Height());
+  for (const GLuint each : {plainProgram, program}) {
+    glUseProgram(each);
+    glUniform2f(glGetUniformLocation(each, "screenSize"), area.Width(), area.Height());
+  }
   glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
 
   std::size_t indexBytes = 0;
@@ -137,8 +155,12 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
   offset = 0;
-  bool isBlending = true;
+  bool isBlending = true, isPlain = false;
   for (const auto& batch : batcher.Batches()) {
+    if (batch.IsPlain != isPlain) {
+      isPlain = batch.IsPlain;
+      glUseProgram(isPlain ? plainProgram : program);
+    }
     if (batch.IsOpaque == isBlending) {
       isBlending = !batch.IsOpaque;
       isBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
