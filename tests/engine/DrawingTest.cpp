@@ -177,7 +177,7 @@ TEST(BatcherTest, TellsPlainArtFromArtWithOtherPartsOfALook) {
     triangle[2].Position = {0, 40};
     batcher.Add(row.Source, triangle, {{}, {540, 960}});
     ASSERT_EQ(batcher.Batches().size(), 1u) << row.Name;
-    EXPECT_EQ(batcher.Batches()[0].IsPlain, row.Expected) << row.Name;
+    EXPECT_EQ(batcher.Batches()[0].IsPlain(), row.Expected) << row.Name;
   }
 }
 
@@ -277,6 +277,10 @@ TEST(BatcherTest, LeavesOutWhatAnOpaqueRectangleHides) {
   ASSERT_EQ(batcher.Batches().size(), 3u);
   EXPECT_TRUE(batcher.Batches()[2].IsOpaque);
   EXPECT_FALSE(batcher.Batches()[1].IsOpaque);
+  // The plain colour that it hid no longer holds its batch to the whole shader.
+  add(&art, {{0, 0}, {540, 960}});
+  EXPECT_TRUE(batcher.Batches()[0].IsOpaque);
+  EXPECT_TRUE(batcher.Batches()[0].IsPlain());
 
   batcher.Begin({540, 960});
   add(nullptr, {{0, 0}, {540, 960}}, 0.99f);

@@ -76,7 +76,7 @@ void Batcher::Begin(Vec2 screenSize) {
   for (Batch& batch : batches) {
     batch.Source = nullptr;
     batch.NeedsMipmaps = batch.IsOpaque = false;
-    batch.IsPlain = true;
+    batch.Effects = 0;
     batch.Indices.clear();
   }
   batchCount = 0;
@@ -103,9 +103,10 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   const bool isOpaque = Covers(texture, needsMipmaps, polygon, bounds);
   if (isOpaque && IsRectangle(polygon, bounds)) HideUnder(bounds);
   const std::size_t index = BatchFor(texture, needsMipmaps, isOpaque, bounds);
-  batches[index].IsPlain = batches[index].IsPlain && IsPlain(texture, polygon);
+  const bool isPlain = IsPlain(texture, polygon);
+  batches[index].Effects += isPlain ? 0 : 1;
   std::vector<std::uint32_t>& indices = batches[index].Indices;
-  placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3});
+  placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3, isPlain});
   const auto first = std::uint32_t(vertices.size());
   for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
   for (std::uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
@@ -127,9 +128,11 @@ bool Batcher::Covers(const Texture* texture, bool needsMipmaps, std::span<const 
 void Batcher::HideUnder(const Rect& rectangle) {
   for (Placed& hidden : placed) {
     if (hidden.Count == 0 || !rectangle.Contains(hidden.Bounds.Min) || !rectangle.Contains(hidden.Bounds.Max)) continue;
-    const auto start = batches[hidden.Batch].Indices.begin() + std::ptrdiff_t(hidden.First);
+    Batch& batch = batches[hidden.Batch];
+    const auto start = batch.Indices.begin() + std::ptrdiff_t(hidden.First);
     std::fill_n(start, hidden.Count, *start);
     hidden.Count = 0;
+    batch.Effects -= hidden.IsPlain ? 0 : 1;
   }
 }
 

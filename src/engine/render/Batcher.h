@@ -44,7 +44,9 @@ class Batcher {
     const Texture* Source = nullptr;  // null while it holds only plain colour
     bool NeedsMipmaps = false;        // some polygon spans more than kSharpestFootprint texels a pixel
     bool IsOpaque = false;            // every pixel it draws hides what lies behind
-    bool IsPlain = true;              // its polygons are art that is only multiplied, with no other part of a look
+    int Effects = 0;                  // of the polygons it still draws, those with more to a look than a multiply
+
+    bool IsPlain() const { return Effects == 0; }
     std::vector<std::uint32_t> Indices;
   };
 
@@ -64,6 +66,7 @@ class Batcher {
   struct Placed {
     Rect Bounds;
     std::size_t Batch = 0, First = 0, Count = 0;  // of the batch's indices
+    bool IsPlain = true;
   };
 
   bool Covers(const Texture* texture, bool needsMipmaps, std::span<const Vertex> polygon, const Rect& bounds) const;

@@ -157,8 +157,8 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   offset = 0;
   bool isBlending = true, isPlain = false;
   for (const auto& batch : batcher.Batches()) {
-    if (batch.IsPlain != isPlain) {
-      isPlain = batch.IsPlain;
+    if (batch.IsPlain() != isPlain) {
+      isPlain = batch.IsPlain();
       glUseProgram(isPlain ? plainProgram : program);
     }
     if (batch.IsOpaque == isBlending) {
