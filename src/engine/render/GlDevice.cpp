@@ -155,7 +155,9 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
   offset = 0;
+  // Each change of state makes software GL look its shader up again before the next call.
   bool isBlending = true, isPlain = false;
+  GLuint boundSampler = 0;
   for (const auto& batch : batcher.Batches()) {
     if (batch.IsPlain() != isPlain) {
       isPlain = batch.IsPlain();
@@ -166,7 +168,10 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
       isBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     }
     if (batch.Source) Bind(*batch.Source);
-    glBindSampler(0, batch.NeedsMipmaps ? mipmapSampler : sharpSampler);
+    if (const GLuint sampler = batch.NeedsMipmaps ? mipmapSampler : sharpSampler; sampler != boundSampler) {
+      glBindSampler(0, sampler);
+      boundSampler = sampler;
+    }
     glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
     offset += std::span(batch.Indices).size_bytes();
   }
