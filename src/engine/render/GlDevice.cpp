@@ -235,6 +235,12 @@ void GlDevice::Load(const Texture& texture, Loaded& loaded) {
   textureBytes += loaded.Bytes;
 }
 
+// What is known of the page's opacity goes with it: it is found again when the page next loads.
+void GlDevice::Unload(const Texture& texture, const Loaded& loaded) {
+  glDeleteTextures(1, &loaded.Name);
+  texture.Opaque = {};
+}
+
 void GlDevice::MakeRoomFor(std::size_t bytes) {
   while (textureBytes + bytes > kTextureBudget) {
     auto oldest = textures.end();
@@ -243,7 +249,7 @@ void GlDevice::MakeRoomFor(std::size_t bytes) {
       if (isIdle && (oldest == textures.end() || entry->second.LastFrame < oldest->second.LastFrame)) oldest = entry;
     }
     if (oldest == textures.end()) return;
-    glDeleteTextures(1, &oldest->second.Name);
+    Unload(*oldest->first, oldest->second);
     textureBytes -= oldest->second.Bytes;
     textures.erase(oldest);
   }
@@ -255,7 +261,7 @@ void GlDevice::DropUnusedTextures() {
         std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.LastFrame; });
     const long idleFrames = frame - oldest->second.LastFrame;
     if (idleFrames <= (textureBytes > kTextureBudget ? 0 : kFramesOfDisuse)) return;
-    glDeleteTextures(1, &oldest->second.Name);
+    Unload(*oldest->first, oldest->second);
     textureBytes -= oldest->second.Bytes;
     textures.erase(oldest);
   }

@@ -33,6 +33,7 @@ class GlDevice {
 
   void Bind(const Texture& texture);
   void Load(const Texture& texture, Loaded& loaded);
+  void Unload(const Texture& texture, const Loaded& loaded);
   void DropUnusedTextures();
   void MakeRoomFor(std::size_t bytes);  // drops pages that the frame does not draw, the longest unused first
 
