@@ -222,7 +222,8 @@ TEST(BatcherTest, KeepsSharpAndMipmappedPolygonsOfAPageApart) {
   EXPECT_EQ(batcher.Batches()[2].Indices.size(), 12u);
 }
 
-TEST(BatcherTest, KnowsWhereAPictureIsOpaqueToTheTexel) {
+// Cells of four texels: one texel short of full alpha takes out the cell that holds it (x 100 to 103, y 4 to 7).
+TEST(BatcherTest, KnowsWhereAPictureIsOpaqueCellByCell) {
   Bitmap picture(130, 20, {0, 0, 0, 255});
   picture.At(100, 5).a = 254;
   const OpaqueCells cells(picture);
@@ -235,11 +236,12 @@ TEST(BatcherTest, KnowsWhereAPictureIsOpaqueToTheTexel) {
     float Reach;
     bool Expected;
   } kCases[] = {
-      {"left of the clear texel", uv(1, 1, 98.9f, 19), 1, true},
+      {"left of its cell", uv(1, 1, 98.9f, 19), 1, true},
       {"reaching it", uv(1, 1, 99.5f, 19), 1, false},
-      {"right of it", uv(102, 1, 129, 19), 1, true},
-      {"reaching it from further off", uv(102, 1, 129, 19), 2, false},
-      {"below it", uv(1, 7, 129, 19), 1, true},
+      {"right of its cell", uv(105, 1, 129, 19), 1, true},
+      {"reaching its cell from further off", uv(105, 1, 129, 19), 2, false},
+      {"in its cell beside it", uv(101.5f, 1, 129, 19), 0.1f, false},
+      {"below its cell", uv(1, 9, 129, 19), 1, true},
       {"past the picture", uv(1, 1, 129.5f, 19), 1, false},
   };
   for (const auto& row : kCases) EXPECT_EQ(cells.Covers(row.Uv, row.Reach), row.Expected) << row.Name;

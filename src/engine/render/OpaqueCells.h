@@ -9,10 +9,11 @@
 namespace engine {
 
 // Where a picture is wholly opaque, so that the batcher can leave out what opaque art hides and draw that art with no
-// blending. One bit a texel, a thirty-second of the picture: sprites lie on the page to the texel, so coarser cells
-// would miss the edges of most.
+// blending. One bit for each cell of 4 by 4 texels, a five-hundredth of the picture: the bake pads every sprite by
+// that much with copies of its edge, so an opaque sprite's cells are opaque to its edges.
 class OpaqueCells {
  public:
+  static constexpr int kCell = 4;  // texels
   // How far past a sample point bilinear sampling reads: on the first level, and on the smallest, two below it. texels
   static constexpr float kSharpReach = 1, kMipmappedReach = 8;
 
@@ -26,8 +27,8 @@ class OpaqueCells {
 
  private:
   Vec2 texels{};
-  int words = 0;                       // to a row
-  std::vector<std::uint64_t> isClear;  // row by row: a bit for each texel that is not opaque
+  int words = 0;                       // to a row of cells
+  std::vector<std::uint64_t> isClear;  // row by row: a bit for each cell with a texel that is not opaque
 };
 
 }  // namespace engine
