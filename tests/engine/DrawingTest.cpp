@@ -134,6 +134,163 @@ TEST(BatcherTest, JoinsAnEarlierBatchOnlyWhenNothingLiesBetween) {
   }
 }
 
+// Art that is only multiplied goes through the shorter shader, which must draw it as the whole one does.
+TEST_F(DrawingTest, PlainArtLooksTheSameThroughEitherShader) {
+  SpriteView& view = Square("beast", 0);
+  view.Picture = Sprite::Get("title/backdrop#near");
+  view.Size = {5.5f, 4};
+  view.Color = {0.9f, 0.6f, 0.3f, 0.8f};
+  view.Material.TintScale = 1.5f;  // above one, where the colour is clamped to the texel's alpha
+  view.Owner().SetLocalPosition({0, 0, 0});
+  const Bitmap plain = Screenshot::Take(0.5f);
+  view.Material.IlluminCol = {1e-9f, 0, 0};  // the same picture, through the whole shader
+  const Bitmap whole = Screenshot::Take(0.5f);
+  int differing = 0, drawn = 0;
+  for (std::size_t i = 0; i < plain.Pixels.size(); ++i) {
+    const Pixel a = plain.Pixels[i], b = whole.Pixels[i];
+    differing += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    drawn += a.r + a.g + a.b > 0;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(drawn, 5000);
+}
+
+TEST(BatcherTest, TellsPlainArtFromArtWithOtherPartsOfALook) {
+  const Texture page;
+  const struct {
+    const char* Name;
+    const Texture* Source;
+    Vertex Shade;
+    bool Expected;
+  } kCases[] = {
+      {"multiplied", &page, {.Multiply = {0.5f, 2, 1, 0.5f}}, true},
+      {"plain colour", nullptr, {}, false},
+      {"with an added colour", &page, {.Add = {0, 0.1f, 0}}, false},
+      {"greyed", &page, {.Saturation = 0.5f}, false},
+      {"additive", &page, {.Cover = 0}, false},
+  };
+  Batcher batcher;
+  for (const auto& row : kCases) {
+    batcher.Begin({540, 960});
+    Vertex triangle[] = {row.Shade, row.Shade, row.Shade};
+    triangle[1].Position = {40, 0};
+    triangle[2].Position = {0, 40};
+    batcher.Add(row.Source, triangle, {{}, {540, 960}});
+    ASSERT_EQ(batcher.Batches().size(), 1u) << row.Name;
+    EXPECT_EQ(batcher.Batches()[0].IsPlain(), row.Expected) << row.Name;
+  }
+}
+
+// A polygon samples without mipmaps only while no pixel of it spans more texels than the sharp level allows.
+TEST(BatcherTest, MeasuresTheMostTexelsThatAPixelSpans) {
+  const struct {
+    const char* Name;
+    Vec2 Corners[3];  // pixels of uv (0, 0), (1, 0) and (0, 1)
+    float Expected;
+  } kCases[] = {
+      {"at the page's size", {{0, 0}, {256, 0}, {0, 128}}, 1},
+      {"at half of it", {{0, 0}, {128, 0}, {0, 64}}, 2},
+      {"squeezed along one axis", {{0, 0}, {256, 0}, {0, 32}}, 4},
+      {"turned a quarter and halved", {{100, 100}, {100, 228}, {36, 100}}, 2},
+      {"turned an eighth", {{0, 0}, {181.02f, 181.02f}, {-90.51f, 90.51f}}, 1},
+      {"with no area", {{0, 0}, {10, 10}, {20, 20}}, 0},
+  };
+  for (const auto& row : kCases) {
+    const Vertex triangle[] = {{row.Corners[0], {0, 0}}, {row.Corners[1], {1, 0}}, {row.Corners[2], {0, 1}}};
+    EXPECT_NEAR(FootprintOf(triangle, {256, 128}), row.Expected, 1e-3f) << row.Name;
+  }
+}
+
+TEST(BatcherTest, KeepsSharpAndMipmappedPolygonsOfAPageApart) {
+  const Texture baked{.File = "page.png", .FileSize = {256, 256}}, painted{.Painted = Bitmap(256, 256)};
+  Batcher batcher;
+  const auto add = [&](const Texture* texture, float x, float size) {
+    const Vertex quad[] = {{{x, 0}, {0, 0}}, {{x + size, 0}, {1, 0}}, {{x + size, size}, {1, 1}}, {{x, size}, {0, 1}}};
+    batcher.Add(texture, quad, {{}, {540, 960}});
+  };
+  batcher.Begin({540, 960});
+  add(&baked, 0, 128);    // two texels a pixel
+  add(&baked, 200, 64);   // four
+  add(&baked, 300, 128);  // back with the first
+  add(&painted, 0, 32);   // painted pages have no smaller levels
+  add(&painted, 100, 256);
+  ASSERT_EQ(batcher.Batches().size(), 3u);
+  EXPECT_FALSE(batcher.Batches()[0].NeedsMipmaps);
+  EXPECT_EQ(batcher.Batches()[0].Indices.size(), 12u);
+  EXPECT_TRUE(batcher.Batches()[1].NeedsMipmaps);
+  EXPECT_FALSE(batcher.Batches()[2].NeedsMipmaps);
+  EXPECT_EQ(batcher.Batches()[2].Indices.size(), 12u);
+}
+
+// Cells of four texels: one texel short of full alpha takes out the cell that holds it (x 100 to 103, y 4 to 7).
+TEST(BatcherTest, KnowsWhereAPictureIsOpaqueCellByCell) {
+  Bitmap picture(130, 20, {0, 0, 0, 255});
+  picture.At(100, 5).a = 254;
+  const OpaqueCells cells(picture);
+  const auto uv = [](float left, float top, float right, float bottom) {
+    return Rect{{left / 130, top / 20}, {right / 130, bottom / 20}};
+  };
+  const struct {
+    const char* Name;
+    Rect Uv;
+    float Reach;
+    bool Expected;
+  } kCases[] = {
+      {"left of its cell", uv(1, 1, 98.9f, 19), 1, true},
+      {"reaching it", uv(1, 1, 99.5f, 19), 1, false},
+      {"right of its cell", uv(105, 1, 129, 19), 1, true},
+      {"reaching its cell from further off", uv(105, 1, 129, 19), 2, false},
+      {"in its cell beside it", uv(101.5f, 1, 129, 19), 0.1f, false},
+      {"below its cell", uv(1, 9, 129, 19), 1, true},
+      {"past the picture", uv(1, 1, 129.5f, 19), 1, false},
+  };
+  for (const auto& row : kCases) EXPECT_EQ(cells.Covers(row.Uv, row.Reach), row.Expected) << row.Name;
+  EXPECT_FALSE(OpaqueCells().Covers(uv(1, 1, 2, 2), 1));
+}
+
+// An opaque rectangle drawn with no blending takes out what lies wholly under it, and nothing that shows.
+TEST(BatcherTest, LeavesOutWhatAnOpaqueRectangleHides) {
+  const Texture art{.File = "page.png", .FileSize = {540, 960}};
+  art.Opaque = OpaqueCells(Bitmap(540, 960, {0, 0, 0, 255}));
+  Batcher batcher;
+  const auto add = [&](const Texture* texture, const Rect& area, float alpha = 1) {
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 corner(i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0);
+      quad[i] = {.Position = area.Min + area.Size() * corner,
+                 .Uv = corner * 0.5f + 0.25f,
+                 .Multiply = Rgba::White().WithAlpha(alpha)};
+    }
+    batcher.Add(texture, quad, {{}, {540, 960}});
+  };
+  const auto drawn = [&] {
+    std::size_t triangles = 0;
+    for (const auto& batch : batcher.Batches()) {
+      for (std::size_t i = 0; i < batch.Indices.size(); i += 3) triangles += batch.Indices[i] != batch.Indices[i + 1];
+    }
+    return triangles;
+  };
+  batcher.Begin({540, 960});
+  add(nullptr, {{0, 0}, {500, 900}});
+  add(&art, {{10, 10}, {50, 50}}, 0.5f);
+  add(&art, {{500, 900}, {600, 1000}});  // only partly under what follows
+  add(&art, {{0, 0}, {520, 940}});
+  EXPECT_EQ(drawn(), 4u);
+  ASSERT_EQ(batcher.Batches().size(), 3u);
+  EXPECT_TRUE(batcher.Batches()[2].IsOpaque);
+  EXPECT_FALSE(batcher.Batches()[1].IsOpaque);
+  // The plain colour that it hid no longer holds its batch to the whole shader.
+  add(&art, {{0, 0}, {540, 960}});
+  EXPECT_TRUE(batcher.Batches()[0].IsOpaque);
+  EXPECT_TRUE(batcher.Batches()[0].IsPlain());
+
+  batcher.Begin({540, 960});
+  add(nullptr, {{0, 0}, {540, 960}}, 0.99f);
+  add(&art, {{0, 0}, {540, 960}}, 0.99f);
+  EXPECT_EQ(drawn(), 4u);
+  EXPECT_FALSE(batcher.Batches()[0].IsOpaque);
+}
+
 TEST_F(DrawingTest, TextShrinksToFitAndSaysWhenItCannot) {
   const struct {
     const char* Text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/OpaqueCells.h"
 
 namespace engine {
 
@@ -21,15 +22,31 @@ struct Vertex {
   float Solid = 0;  // 1 ignores the texture
 };
 
+// Up to this many texels a pixel, the sprite shader's level bias (-0.8) lands on the first level: log2 of it plus the
+// bias is at most 0.5, less a margin for the rasteriser's rounder logarithm.
+constexpr float kSharpestFootprint = 2.2f;
+
+// The most texels that one pixel of the polygon spans along either axis of the screen, triangle by triangle as GL
+// interpolates them. `texels` is the texture's size.
+float FootprintOf(std::span<const Vertex> polygon, Vec2 texels);
+
 // Cuts a convex polygon to where one attribute of its vertices lies within `clip`.
 void CutPolygon(std::vector<Vertex>& polygon, Vec2 Vertex::*attribute, const Rect& clip, std::vector<Vertex>& scratch);
 
 // Turns polygons given back to front into few draw calls. A polygon joins an earlier batch of its texture whenever
-// nothing between the two touches it, which a coarse grid over the screen decides.
+// nothing between the two touches it, which a coarse grid over the screen decides. Polygons that need the smaller
+// levels of a mipmapped texture batch apart from those that do not, since a software rasteriser samples the latter
+// far faster without mipmaps. So do large opaque polygons, which are drawn with no blending; an opaque rectangle that
+// large also leaves out whatever lies wholly under it.
 class Batcher {
  public:
   struct Batch {
     const Texture* Source = nullptr;  // null while it holds only plain colour
+    bool NeedsMipmaps = false;        // some polygon spans more than kSharpestFootprint texels a pixel
+    bool IsOpaque = false;            // every pixel it draws hides what lies behind
+    int Effects = 0;                  // of the polygons it still draws, those with more to a look than a multiply
+
+    bool IsPlain() const { return Effects == 0; }
     std::vector<std::uint32_t> Indices;
   };
 
@@ -42,12 +59,25 @@ class Batcher {
 
  private:
   static constexpr int kColumns = 54, kRows = 96;
+  // Smaller opaque polygons blend as the rest do, since a batch of their own would cost more than blending them.
+  static constexpr float kCoveringShare = 1.0f / 32;  // of the screen
 
-  Batch& BatchFor(const Texture* texture, const Rect& bounds);
+  // Where a polygon went, so that an opaque rectangle can take it out again.
+  struct Placed {
+    Rect Bounds;
+    std::size_t Batch = 0, First = 0, Count = 0;  // of the batch's indices
+    bool IsPlain = true;
+  };
+
+  bool Covers(const Texture* texture, bool needsMipmaps, std::span<const Vertex> polygon, const Rect& bounds) const;
+  void HideUnder(const Rect& rectangle);
+  std::size_t BatchFor(const Texture* texture, bool needsMipmaps, bool isOpaque, const Rect& bounds);
 
   Vec2 cellsPerPixel{};
+  float coveringArea = 0;               // pixels
   std::vector<std::uint16_t> topBatch;  // per cell: the last batch that draws there
   std::vector<Vertex> vertices, cut, cutting;
+  std::vector<Placed> placed;
   std::vector<Batch> batches;  // those from batchCount on only keep their memory
   std::size_t batchCount = 0;
 };

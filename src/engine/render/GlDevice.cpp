@@ -33,7 +33,8 @@ void main() {
   mode = modeIn;
 })";
 
-// The bias keeps art that is baked at twice its size on the sharp level.
+// The bias keeps art that is baked at twice its size on the sharp level. Batches that never leave that level sample
+// without mipmaps (Batcher.h), so that a software rasteriser need not choose a level for each pixel.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
@@ -49,10 +50,23 @@ void main() {
   result = vec4(clamp(color, 0.0, texel.a), texel.a * mode.y) * multiply.a;
 })";
 
-GLuint LinkProgram() {
+// The same for batches whose polygons only multiply (Batcher::Batch::IsPlain): with no flat inputs to read, software
+// GL shades a pixel in about a sixth less time.
+constexpr const char* kPlainFragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+in vec4 multiply;
+out vec4 result;
+void main() {
+  vec4 texel = texture(atlas, uv, -0.8);
+  result = vec4(min(texel.rgb * multiply.rgb, texel.a), texel.a) * multiply.a;
+})";
+
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
-       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -68,6 +82,16 @@ GLuint LinkProgram() {
   throw std::runtime_error(std::string("the sprite shader was refused: ") + log);
 }
 
+GLuint MakeSampler(GLint minification) {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
 void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -75,7 +99,11 @@ void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
 
 }  // namespace
 
-GlDevice::GlDevice() : program(LinkProgram()) {
+GlDevice::GlDevice()
+    : program(LinkProgram(kFragmentShader)),
+      plainProgram(LinkProgram(kPlainFragmentShader)),
+      sharpSampler(MakeSampler(GL_LINEAR)),
+      mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {
   glUseProgram(program);
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
@@ -95,9 +123,12 @@ GlDevice::GlDevice() : program(LinkProgram()) {
 
 GlDevice::~GlDevice() {
   for (const auto& [texture, loaded] : textures) glDeleteTextures(1, &loaded.Name);
+  glDeleteSamplers(1, &mipmapSampler);
+  glDeleteSamplers(1, &sharpSampler);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
+  glDeleteProgram(plainProgram);
   glDeleteProgram(program);
 }
 
@@ -105,7 +136,10 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   ++frame;
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(GLint(area.Min.x), GLint(area.Min.y), GLsizei(area.Width()), GLsizei(area.Height()));
-  glUniform2f(glGetUniformLocation(program, "screenSize"), area.Width(), area.Height());
+  for (const GLuint each : {plainProgram, program}) {
+    glUseProgram(each);
+    glUniform2f(glGetUniformLocation(each, "screenSize"), area.Width(), area.Height());
+  }
   glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
 
   std::size_t indexBytes = 0;
@@ -121,11 +155,27 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
   offset = 0;
+  // Each change of state makes software GL look its shader up again before the next call.
+  bool isBlending = true, isPlain = false;
+  GLuint boundSampler = 0;
   for (const auto& batch : batcher.Batches()) {
+    if (batch.IsPlain() != isPlain) {
+      isPlain = batch.IsPlain();
+      glUseProgram(isPlain ? plainProgram : program);
+    }
+    if (batch.IsOpaque == isBlending) {
+      isBlending = !batch.IsOpaque;
+      isBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     if (batch.Source) Bind(*batch.Source);
+    if (const GLuint sampler = batch.NeedsMipmaps ? mipmapSampler : sharpSampler; sampler != boundSampler) {
+      glBindSampler(0, sampler);
+      boundSampler = sampler;
+    }
     glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
     offset += std::span(batch.Indices).size_bytes();
   }
+  if (!isBlending) glEnable(GL_BLEND);
   DropUnusedTextures();
 }
 
@@ -171,6 +221,7 @@ void GlDevice::Load(const Texture& texture, Loaded& loaded) {
   {
     const Bitmap baked = isBaked ? Bitmap::LoadPng(texture.File) : Bitmap();
     const Bitmap& bitmap = isBaked ? baked : texture.Painted;
+    if (isBaked && !texture.Opaque.IsKnown()) texture.Opaque = OpaqueCells(baked);
     const std::size_t bytes = bitmap.Pixels.size() * sizeof(Pixel) * (isBaked ? 21 : 16) / 16;
     MakeRoomFor(bytes);
     glGenTextures(1, &loaded.Name);
@@ -181,10 +232,13 @@ void GlDevice::Load(const Texture& texture, Loaded& loaded) {
     loaded.Bytes = bytes;
   }
   if (isBaked) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   textureBytes += loaded.Bytes;
+}
+
+// What is known of the page's opacity goes with it: it is found again when the page next loads.
+void GlDevice::Unload(const Texture& texture, const Loaded& loaded) {
+  glDeleteTextures(1, &loaded.Name);
+  texture.Opaque = {};
 }
 
 void GlDevice::MakeRoomFor(std::size_t bytes) {
@@ -195,7 +249,7 @@ void GlDevice::MakeRoomFor(std::size_t bytes) {
       if (isIdle && (oldest == textures.end() || entry->second.LastFrame < oldest->second.LastFrame)) oldest = entry;
     }
     if (oldest == textures.end()) return;
-    glDeleteTextures(1, &oldest->second.Name);
+    Unload(*oldest->first, oldest->second);
     textureBytes -= oldest->second.Bytes;
     textures.erase(oldest);
   }
@@ -207,7 +261,7 @@ void GlDevice::DropUnusedTextures() {
         std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.LastFrame; });
     const long idleFrames = frame - oldest->second.LastFrame;
     if (idleFrames <= (textureBytes > kTextureBudget ? 0 : kFramesOfDisuse)) return;
-    glDeleteTextures(1, &oldest->second.Name);
+    Unload(*oldest->first, oldest->second);
     textureBytes -= oldest->second.Bytes;
     textures.erase(oldest);
   }

@@ -57,7 +57,8 @@ const Atlas* AtlasOf(std::string_view name) {
   const Json index = ParseBoundedJson<Json>(*text, {.Bytes = std::size_t(16) << 20, .Depth = 8});
   Atlas& atlas = atlases[path];
   for (std::size_t page = 0; page < index.at("pages").size(); ++page) {
-    atlas.Pages.push_back({Resources::PathOf("Art/" + folder + "page-" + std::to_string(page) + ".png")});
+    atlas.Pages.push_back({.File = Resources::PathOf("Art/" + folder + "page-" + std::to_string(page) + ".png"),
+                           .FileSize = PairAt(index.at("pages").at(page), 0)});
   }
   for (const auto& [key, entry] : index.at("sprites").items()) {
     atlas.Sprites[folder + key] = ReadSprite(folder + key, entry, index.at("pages"), atlas);

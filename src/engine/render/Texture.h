@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/OpaqueCells.h"
 
 namespace engine {
 
@@ -10,8 +12,14 @@ namespace engine {
 // a Texture must outlive all drawing.
 struct Texture {
   std::string File;  // a PNG, or empty for a texture painted at run time
+  Vec2 FileSize{};   // pixels of the PNG, as the bake recorded them
   Bitmap Painted;
   mutable int ChangedTop = 0, ChangedBottom = 0;  // rows of `Painted` that the back-end has yet to take
+  mutable OpaqueCells Opaque;                     // of a baked page, known once the back-end has first loaded it
+
+  // Baked pages carry smaller levels for art drawn below its baked size; painted ones are drawn at their own size.
+  bool HasMipmaps() const { return !File.empty(); }
+  Vec2 Size() const { return File.empty() ? Vec2(Painted.Width, Painted.Height) : FileSize; }
 };
 
 }  // namespace engine

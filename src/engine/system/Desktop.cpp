@@ -8,6 +8,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -116,6 +117,11 @@ class FrameLoop {
     const Rect area = window.PictureArea();
     Guarded([&] { device.Present(renderer.Compose(area.Size(), false), area); });
     window.Swap();
+    if (!hasSwapped && std::getenv("REPORT_FIRST_SWAP")) {
+      // For timing the launch from outside: milliseconds of the system clock, as `date +%s%3N` gives them.
+      fmt::print(stderr, "first swap: {}\n", std::int64_t(WallNow() * 1000));
+    }
+    hasSwapped = true;
   }
 
   Window& window;
@@ -125,6 +131,7 @@ class FrameLoop {
   FramePacer pacer{SteadyNow()};
   double lastAwake = WallNow();
   std::size_t linksOpened = 0;
+  bool hasSwapped = false;
 };
 
 // Whoever started the game from a menu has no terminal to read, so the line goes into a box as well.
