@@ -125,7 +125,7 @@ TEST_F(Mishap, PlantedLinksAndPipesAreNeitherFollowedNorWaitedOn) {
   StartAndPlay();
   PhoneInfo::SetCurrentConfigData();
   EXPECT_FALSE(PhoneInfo::UID().empty());
-  EXPECT_TRUE(UserProperty::SaveData(true));
+  EXPECT_TRUE(SaveNow());
   for (const std::string& name : written) {
     EXPECT_EQ(std::filesystem::symlink_status(DataFolder::PathOf(name)).type(), std::filesystem::file_type::regular)
         << name;
