@@ -152,7 +152,8 @@ void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
     shown.emplace_back(&element);
   }
   const Rect own = element.WorldArea();
-  std::vector<Rect> taken;
+  std::vector<Rect>& taken = scratchTaken;
+  taken.clear();
   for (const auto& other : shown) {
     if (other && other.Get() != &element && other->Owner().IsActive()) taken.push_back(other->WorldArea());
   }
@@ -161,9 +162,12 @@ void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
   }
 
   // Its own place, or beside or above one that is taken, as near as may be; a line up is nearer than a width aside,
-  // since a text rises and so do those it dodges.
+  // since a text rises and so do those it dodges. Each shift carries its distance, worked out once for the sort.
   const Vec2 gap = own.Size() * kGap;
-  std::vector<Vec2> shifts{Vec2(0)};
+  const auto distance = [&](Vec2 shift) { return std::abs(shift.x) / own.Width() * 1.5f + shift.y / own.Height(); };
+  std::vector<std::pair<float, Vec2>>& shifts = scratchShifts;
+  shifts.clear();
+  shifts.emplace_back(distance(Vec2(0)), Vec2(0));
   for (const Rect& other : taken) {
     const float above = other.Max.y + gap.y - own.Min.y, left = other.Min.x - gap.x - own.Max.x,
                 right = other.Max.x + gap.x - own.Min.x, level = other.Min.y - own.Min.y;
@@ -171,18 +175,21 @@ void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
                              Vec2(right, 0), Vec2(left, level), Vec2(right, level)}) {
       if (std::abs(shift.x) <= kMostWidthsAside * own.Width() && shift.y >= 0 &&
           shift.y <= kMostLinesUp * own.Height()) {
-        shifts.push_back(shift);
+        shifts.emplace_back(distance(shift), shift);
       }
     }
   }
-  const auto distance = [&](Vec2 shift) { return std::abs(shift.x) / own.Width() * 1.5f + shift.y / own.Height(); };
-  std::ranges::stable_sort(shifts, {}, distance);
+  std::ranges::stable_sort(shifts, {}, &std::pair<float, Vec2>::first);
   Vec2 best{};
   float leastOverlap = INFINITY;
-  for (const Vec2 shift : shifts) {
+  for (const auto& [nearness, shift] : shifts) {
     const Rect area{own.Min + shift, own.Max + shift};
+    // Overlaps are never negative, so a sum that has reached the least so far cannot win: it stops there.
     float overlap = 0;
-    for (const Rect& other : taken) overlap += Overlap(area, other);
+    for (const Rect& other : taken) {
+      overlap += Overlap(area, other);
+      if (overlap >= leastOverlap) break;
+    }
     if (overlap < leastOverlap) {
       best = shift;
       leastOverlap = overlap;

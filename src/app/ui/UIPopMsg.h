@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pools/ObjectPool.h"
@@ -55,6 +56,8 @@ class UIPopMsg : public Component {
   ObjectPool<Ref<UIPopupMsgElement>> msgPool;
   std::vector<Ref<UIPopupMsgElement>> shown;
   std::vector<Ref<const Node>> widgets;
+  std::vector<Rect> scratchTaken;  // MakeRoom's, kept so that it allocates only when the crowd grows
+  std::vector<std::pair<float, Vec2>> scratchShifts;
 };
 
 }  // namespace skarn

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -19,6 +21,14 @@ namespace {
 
 Roster<Collider> colliders;
 std::uint64_t lastLife = 0;
+
+// A dynamic_cast that fails walks the class's ancestry comparing names, so the answer is kept for each class.
+bool IsDrawable(const Component& component) {
+  static std::unordered_map<const std::type_info*, bool> byClass;
+  const auto [known, isNew] = byClass.try_emplace(&typeid(component), false);
+  if (isNew) known->second = dynamic_cast<const Drawable*>(&component) != nullptr;
+  return known->second;
+}
 
 // Whether `a` comes after `b` in the tree, as the drawing of one depth goes.
 bool IsLaterInTree(const Node& a, const Node& b) {
@@ -36,8 +46,10 @@ Collider* NearestAt(Vec2 world, const Camera* camera) {
   Collider* nearest = nullptr;
   std::tuple<bool, float> nearestRank;
   float nearestDistance = 0;
+  static PlacementCache placements;  // nothing moves while the search lasts
+  placements.Clear();
   colliders.ForEach([&](Collider& collider) {
-    const bool isShown = collider.ByPicture && collider.PictureAt(world);
+    const bool isShown = collider.ByPicture && collider.PictureAt(world, placements);
     if (!isShown && !collider.Contains(world)) return;
     const float depth = collider.Owner().Position().z;
     if (camera && !camera->Sees(collider.Owner().Layer, depth)) return;
@@ -172,9 +184,28 @@ void Collider::NoticeContacts(const std::vector<Shape>& shapes, const std::vecto
 
 // A picture drawn under the whole group, such as a shadow, shows nothing in front of the others.
 bool Collider::PictureAt(Vec2 world) const {
-  return std::ranges::any_of(Owner().GetAllInChildren<Drawable>(), [&](const Drawable* picture) {
-    return picture->Enabled() && picture->Color.a > 0 && !picture->UnderGroup && picture->InksAt(world);
-  });
+  PlacementCache placements;
+  return PictureAt(world, placements);
+}
+
+// The pictures are looked at in the order GetAllInChildren gives them, the first that shows ending the search; the
+// tree is walked in place, since a search for a press asks this of every collider in the scene.
+bool Collider::PictureAt(Vec2 world, PlacementCache& placements) const {
+  const auto showsBelow = [&](const auto& self, const Node& node) -> bool {
+    for (const auto& component : node.Components()) {
+      if (!IsDrawable(*component)) continue;
+      const auto& picture = static_cast<const Drawable&>(*component);
+      if (picture.Enabled() && picture.Color.a > 0 && !picture.UnderGroup &&
+          picture.InksAt(world, placements.WorldTransform(node))) {
+        return true;
+      }
+    }
+    for (const Node* child : node.Children()) {
+      if (child->ActiveSelf() && self(self, *child)) return true;
+    }
+    return false;
+  };
+  return showsBelow(showsBelow, Owner());
 }
 
 void Collider::Declare(Fields& fields) { FIELDS(Offset, ByPicture, ContactTag); }

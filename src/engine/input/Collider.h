@@ -34,6 +34,8 @@ class Collider : public Component {
   std::string ContactTag;
 
   bool PictureAt(Vec2 world) const;  // one of its node's pictures, not the shape
+  // The same, through placements shared with other colliders while none changes, as in a search for a press.
+  bool PictureAt(Vec2 world, PlacementCache& placements) const;
 
   static Collider* At(Vec2 world);             // the nearest enabled one
   static Collider* UnderPointer(Vec2 screen);  // what a press there would reach

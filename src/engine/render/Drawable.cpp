@@ -13,8 +13,9 @@ Rect Drawable::Bounds() const {
   return world.Apply(LocalBounds());
 }
 
-bool Drawable::InksAt(Vec2 world) const {
-  const Affine toWorld = Owner().WorldTransform();
+bool Drawable::InksAt(Vec2 world) const { return InksAt(world, Owner().WorldTransform()); }
+
+bool Drawable::InksAt(Vec2 world, const Affine& toWorld) const {
   const Rect ink = InkBounds();
   // The first test is for a collapsed node, whose inverse maps every point into the picture.
   return toWorld.Apply(ink).Contains(world) && ink.Contains(toWorld.Inverse().Apply(world));

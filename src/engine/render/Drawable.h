@@ -41,6 +41,7 @@ class Drawable : public Component {
   Rect Bounds() const;  // in the world
   // Whether its picture has ink at this point of the world, as far as the ink's bounding box tells.
   bool InksAt(Vec2 world) const;
+  bool InksAt(Vec2 world, const Affine& toWorld) const;  // with its node's world placement already known
   virtual void Draw(DrawList& list, const Affine& world) = 0;
 
   void Declare(Fields& fields) override;
