@@ -92,6 +92,7 @@ void Session::Close() {
 }
 
 void Session::ClearFrameTimes() {
+  timingFrames = true;
   wallTimes.Clear();
   processorTimes.Clear();
   unpreemptedTimes.Clear();
@@ -110,12 +111,17 @@ int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count
 
 void Session::Step() {
   if (Application::QuitRequested()) return;
-  const FrameCost cost = Measure([&] { engine->Step(1.0f / static_cast<float>(options.FramesPerSecond)); });
-  const std::int64_t stage = skarn::UserProperty::CurrentStage.Value();
-  if (cost.WallMs > wallTimes.Longest()) longestFrame = cost;
-  wallTimes.Add(cost.WallMs, stage);
-  processorTimes.Add(cost.ProcessorMs, stage);
-  if (cost.Preempted == 0) unpreemptedTimes.Add(cost.WallMs, stage);
+  const auto step = [&] { engine->Step(1.0f / static_cast<float>(options.FramesPerSecond)); };
+  if (timingFrames) {
+    const FrameCost cost = Measure(step);
+    const std::int64_t stage = skarn::UserProperty::CurrentStage.Value();
+    if (cost.WallMs > wallTimes.Longest()) longestFrame = cost;
+    wallTimes.Add(cost.WallMs, stage);
+    processorTimes.Add(cost.ProcessorMs, stage);
+    if (cost.Preempted == 0) unpreemptedTimes.Add(cost.WallMs, stage);
+  } else {
+    step();
+  }
   ++frames;
   if (ErrorCount() > kMostErrors) Fail("too many errors");
 }

@@ -42,7 +42,8 @@ class Session {
   int ErrorCount() const;
 
   // What the frames since the last `ClearFrameTimes` took: wall time, saves included, and this thread's processor
-  // time. The time that a script spends between frames does not count.
+  // time. The time that a script spends between frames does not count. Frames are timed only from the first
+  // `ClearFrameTimes` on: timing costs some system calls a frame, which a run that does not ask should not pay.
   const FrameTimes& WallTimes() const { return wallTimes; }
   const FrameTimes& ProcessorTimes() const { return processorTimes; }
   // The frame with the longest wall time: what it did not spend on the processor it spent waiting.
@@ -67,6 +68,7 @@ class Session {
   int earlierErrors = 0;  // of the engines that have ended
   FrameTimes wallTimes, processorTimes, unpreemptedTimes;
   FrameCost longestFrame;
+  bool timingFrames = false;
 };
 
 }  // namespace playtest
