@@ -4,6 +4,7 @@
 #include "engine/render/SpriteView.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/text/ShapeCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -397,6 +398,65 @@ TEST_F(DrawingTest, EveryScriptHasGlyphsAndBreaksItsLines) {
   }
   layout.Set("\U0010FFF0", {}, {});
   EXPECT_EQ(layout.MissingGlyphs(), 1);
+}
+
+// A number shown again is shaped once; what comes back must be what shaping gives, in the language of the moment.
+TEST_F(DrawingTest, ShapingAgainGivesTheSameGlyphsUntilTheLanguageOrFontChanges) {
+  const std::string kNumber = "1,234Qa", kWords = "Merge two beasts to make a stronger one";
+  const TextStyle plain, light{.Style = FontStyle::Normal}, other{.Font = "Noto Sans"};
+  const ShapedText first = Fonts::Shape(kNumber, plain, 0);
+  ASSERT_EQ(first.Lines.size(), 1u);
+  EXPECT_EQ(Fonts::Shape(kNumber, plain, 0), first);
+  EXPECT_NE(Fonts::Shape(kNumber, other, 0).Lines[0].Glyphs[0].Id, first.Lines[0].Glyphs[0].Id);
+  EXPECT_NE(Fonts::Shape(kNumber, light, 0).Lines[0].Glyphs[0].Id, first.Lines[0].Glyphs[0].Id);
+  EXPECT_EQ(Fonts::Shape(kNumber, plain, 0), first);
+  EXPECT_EQ(Fonts::Shape(kWords, plain, 0).Lines.size(), 1u);
+  EXPECT_GT(Fonts::Shape(kWords, plain, 6).Lines.size(), 1u);
+  EXPECT_EQ(Fonts::Shape(kWords, plain, 0).Lines.size(), 1u);
+
+  Fonts::SetLanguage("ja");
+  const ShapedText japanese = Fonts::Shape(kNumber, plain, 0);
+  EXPECT_NE(japanese.Lines[0].Glyphs[0].Id.Face, first.Lines[0].Glyphs[0].Id.Face);
+  Fonts::SetLanguage("en");
+  EXPECT_EQ(Fonts::Shape(kNumber, plain, 0), first);
+}
+
+TEST(ShapeCacheTest, GivesOnlyWhatWasKeptUnderTheWholeKeyAndDropsTheLeastRecentlyUsed) {
+  const auto shaped = [](float width) { return ShapedText{{ShapedText::Line{width, {}}}}; };
+  const auto widthOf = [](const ShapedText* found) { return found ? found->Lines.at(0).Width : -1.0f; };
+  const ShapeKey kept{"12Qa", "M PLUS 2", FontStyle::Bold, -1};
+  ShapeCache cache(3);
+  cache.Keep(kept, shaped(1));
+  EXPECT_EQ(widthOf(cache.Find(kept)), 1);
+  for (const ShapeKey& near :
+       {ShapeKey{"12Qb", kept.Font, kept.Style, -1}, ShapeKey{"12Qa", "", kept.Style, -1},
+        ShapeKey{"12Qa", kept.Font, FontStyle::Normal, -1}, ShapeKey{"12Qa", kept.Font, kept.Style, 640}}) {
+    EXPECT_EQ(cache.Find(near), nullptr) << near.Text << near.Font << int(near.Style) << near.WrapUnits;
+  }
+
+  // Keeping a key again replaces its shape; a full cache drops the one found or kept longest ago.
+  cache.Keep(kept, shaped(2));
+  EXPECT_EQ(cache.Size(), 1u);
+  EXPECT_EQ(widthOf(cache.Find(kept)), 2);
+  const ShapeKey b{"b"}, c{"c"}, d{"d"}, e{"e"};
+  cache.Keep(b, shaped(3));
+  cache.Keep(c, shaped(4));
+  EXPECT_EQ(widthOf(cache.Find(kept)), 2);
+  cache.Keep(d, shaped(5));
+  EXPECT_EQ(cache.Size(), 3u);
+  EXPECT_EQ(cache.Find(b), nullptr);
+  cache.Keep(kept, shaped(6));
+  cache.Keep(e, shaped(7));
+  EXPECT_EQ(cache.Find(c), nullptr);
+  EXPECT_EQ(widthOf(cache.Find(kept)), 6);
+  EXPECT_EQ(widthOf(cache.Find(d)), 5);
+  EXPECT_EQ(widthOf(cache.Find(e)), 7);
+
+  cache.Clear();
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(cache.Find(kept), nullptr);
+  cache.Keep(kept, shaped(8));
+  EXPECT_EQ(widthOf(cache.Find(kept)), 8);
 }
 
 }  // namespace

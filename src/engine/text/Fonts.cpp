@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/text/ShapeCache.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ constexpr const char* kFallbackFamilies = ",Noto Sans,Noto Sans Thai,Noto Sans C
 
 std::string language = "en";
 int revision = 0;
+// Enough for every number that a long battle shows within a few seconds of showing it again; some 100 KiB.
+constexpr std::size_t kShapesKept = 512;
+ShapeCache shapes(kShapesKept);
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(void*)>;
@@ -119,11 +123,16 @@ void Fonts::SetLanguage(std::string_view tag) {
   if (tag == language) return;
   language = tag;
   ++revision;
+  shapes.Clear();
 }
 
 int Fonts::Revision() { return revision; }
 
 ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float wrapWidth) {
+  const int wrapUnits = wrapWidth > 0 && wrapWidth < kWidestLine ? int(wrapWidth * kUnitsPerEm) : -1;
+  const ShapeKey key{utf8, style.Font, style.Style, wrapUnits};
+  if (const ShapedText* known = shapes.Find(key)) return *known;
+
   PangoContext* context = Shaper::Instance().Context.get();
   pango_context_set_language(context, pango_language_from_string(language.c_str()));
   const Owned<PangoLayout> owner(pango_layout_new(context), g_object_unref);
@@ -131,7 +140,7 @@ ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float w
   ChooseFont(layout, style);
   SetBreakRules(layout, utf8);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_width(layout, wrapWidth > 0 && wrapWidth < kWidestLine ? int(wrapWidth * kUnitsPerEm) : -1);
+  pango_layout_set_width(layout, wrapUnits);
   pango_layout_set_text(layout, utf8.c_str(), -1);
 
   ShapedText shaped;
@@ -144,7 +153,7 @@ ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float w
     const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, nullptr);
     shaped.BreaksWord |= !breaks[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
   }
-  return shaped;
+  return shapes.Keep(key, std::move(shaped));
 }
 
 GlyphImage Fonts::Paint(GlyphId glyph, float pixelsPerEm, float grow, float shift) {

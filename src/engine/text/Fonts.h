@@ -14,6 +14,8 @@ struct TextStyle;
 
 struct GlyphId {
   std::uint32_t Face = 0, Index = 0;
+
+  bool operator==(const GlyphId&) const = default;
 };
 
 // Lengths are in ems, so that one shaping serves every size.
@@ -22,15 +24,21 @@ struct ShapedText {
     GlyphId Id;
     Vec2 Position{};  // from the start of the line's baseline, y up
     int Byte = 0;     // where its character starts in the text
+
+    bool operator==(const Glyph&) const = default;
   };
   struct Line {
     float Width = 0;
     std::vector<Glyph> Glyphs;
+
+    bool operator==(const Line&) const = default;
   };
 
   std::vector<Line> Lines;
   int MissingGlyphs = 0;
   bool BreaksWord = false;  // a word was too long for a line of its own
+
+  bool operator==(const ShapedText&) const = default;
 };
 
 // The shape of one glyph in white.
@@ -46,7 +54,8 @@ class Fonts {
   static void SetLanguage(std::string_view tag);
   static int Revision();  // changes with the language
 
-  // Uses the style's font and weight. A `wrapWidth` of 0 breaks only at line feeds.
+  // Uses the style's font and weight. A `wrapWidth` of 0 breaks only at line feeds. The last few hundred shapings
+  // are kept and given again (ShapeCache); a change of language drops them.
   static ShapedText Shape(const std::string& utf8, const TextStyle& style, float wrapWidth);
   // `grow` thickens the shape on every side and `shift` moves it right, both in pixels.
   static GlyphImage Paint(GlyphId glyph, float pixelsPerEm, float grow, float shift);
