@@ -1,5 +1,6 @@
 #include "app/ui/UIPopMsg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
@@ -20,9 +21,11 @@ constexpr float kGrowSeconds = 0.065f, kGrowRate = 10, kMostGrowth = 3, kShrinkS
 // How far a text may go from its place to keep clear of others, and the gap it keeps, in its own height and width.
 constexpr float kMostLinesUp = 4, kMostWidthsAside = 1.5f, kGap = 0.1f;
 
+// Rect::Intersection's area, written out: this runs some five hundred times for each number shown in a battle.
 float Overlap(const Rect& a, const Rect& b) {
-  const Rect both = a.Intersection(b);
-  return both.Width() > 0 && both.Height() > 0 ? both.Width() * both.Height() : 0;
+  const float width = std::min(a.Max.x, b.Max.x) - std::max(a.Min.x, b.Min.x);
+  const float height = std::min(a.Max.y, b.Max.y) - std::max(a.Min.y, b.Min.y);
+  return width > 0 && height > 0 ? width * height : 0;
 }
 
 struct BattleForm {
