@@ -165,12 +165,29 @@ void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
   }
 
   // Its own place, or beside or above one that is taken, as near as may be; a line up is nearer than a width aside,
-  // since a text rises and so do those it dodges. Each shift carries its distance, worked out once for the sort.
+  // since a text rises and so do those it dodges. Of the places that overlap the others the least, the nearest wins,
+  // and of those equally near the first one made. Each is weighed as it is made: sorting them first cost more than
+  // the few sums it spared.
   const Vec2 gap = own.Size() * kGap;
   const auto distance = [&](Vec2 shift) { return std::abs(shift.x) / own.Width() * 1.5f + shift.y / own.Height(); };
-  std::vector<std::pair<float, Vec2>>& shifts = scratchShifts;
-  shifts.clear();
-  shifts.emplace_back(distance(Vec2(0)), Vec2(0));
+  Vec2 best{};
+  float leastOverlap = INFINITY, leastDistance = INFINITY;
+  const auto weigh = [&](Vec2 shift) {
+    const float nearness = distance(shift);
+    const bool isNearer = nearness < leastDistance;
+    if (leastOverlap == 0 && !isNearer) return;
+    const Rect area{own.Min + shift, own.Max + shift};
+    // Overlaps are never negative, so a sum that has passed the least so far cannot win: it stops there.
+    float overlap = 0;
+    for (const Rect& other : taken) {
+      overlap += Overlap(area, other);
+      if (overlap > leastOverlap || (overlap == leastOverlap && !isNearer)) return;
+    }
+    best = shift;
+    leastOverlap = overlap;
+    leastDistance = nearness;
+  };
+  weigh(Vec2(0));
   for (const Rect& other : taken) {
     const float above = other.Max.y + gap.y - own.Min.y, left = other.Min.x - gap.x - own.Max.x,
                 right = other.Max.x + gap.x - own.Min.x, level = other.Min.y - own.Min.y;
@@ -178,26 +195,9 @@ void UIPopMsg::MakeRoom(UIPopupMsgElement& element) {
                              Vec2(right, 0), Vec2(left, level), Vec2(right, level)}) {
       if (std::abs(shift.x) <= kMostWidthsAside * own.Width() && shift.y >= 0 &&
           shift.y <= kMostLinesUp * own.Height()) {
-        shifts.emplace_back(distance(shift), shift);
+        weigh(shift);
       }
     }
-  }
-  std::ranges::stable_sort(shifts, {}, &std::pair<float, Vec2>::first);
-  Vec2 best{};
-  float leastOverlap = INFINITY;
-  for (const auto& [nearness, shift] : shifts) {
-    const Rect area{own.Min + shift, own.Max + shift};
-    // Overlaps are never negative, so a sum that has reached the least so far cannot win: it stops there.
-    float overlap = 0;
-    for (const Rect& other : taken) {
-      overlap += Overlap(area, other);
-      if (overlap >= leastOverlap) break;
-    }
-    if (overlap < leastOverlap) {
-      best = shift;
-      leastOverlap = overlap;
-    }
-    if (overlap == 0) break;
   }
   element.Owner().SetPosition(Vec3(wanted + best, 0));
 }

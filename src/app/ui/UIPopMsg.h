@@ -57,7 +57,6 @@ class UIPopMsg : public Component {
   std::vector<Ref<UIPopupMsgElement>> shown;
   std::vector<Ref<const Node>> widgets;
   std::vector<Rect> scratchTaken;  // MakeRoom's, kept so that it allocates only when the crowd grows
-  std::vector<std::pair<float, Vec2>> scratchShifts;
 };
 
 }  // namespace skarn
