@@ -187,6 +187,72 @@ TEST_F(WidgetTest, APressTakesTheFrontmostPictureUnderTheFingerAndElseTheShape) 
   EXPECT_EQ(Collider::At({0, 12}), &backShape) << "a collapsed picture shows nothing";
 }
 
+// One search serves many presses from one measuring of the pictures. At every point it must find what the pictures
+// themselves show, through a turned and mirrored stand and nested parts, and pass over the parts that are hidden,
+// disabled, transparent or shadows; a new search sees what moved since.
+TEST_F(WidgetTest, APressSearchFindsWhatThePicturesShowAtEveryPoint) {
+  const auto part = [](Node& owner, Vec2 at, float turn, Vec2 size) -> SpriteView& {
+    Node& node = Node::Create("Part", &owner);
+    node.SetLocalPosition({at, 0});
+    node.SetLocalRotation(turn);
+    auto& view = node.Add<SpriteView>();
+    view.Mode = SpriteView::Fit::Stretch;
+    view.Size = size;
+    return view;
+  };
+  const auto owner = [](std::string name, Node* parent, Vec3 at) -> Node& {
+    Node& node = Node::Create(std::move(name), parent);
+    node.SetLocalPosition(at);
+    auto& shape = node.Add<CircleCollider>();
+    shape.Radius = 0;  // only the pictures catch a press
+    shape.ByPicture = true;
+    return node;
+  };
+  Node& stand = Node::Create("Stand");
+  stand.SetLocalPosition({500, 500, 0});
+  stand.SetLocalRotation(30);
+  stand.SetLocalScale({-1.5f, 0.75f, 1});
+  Node& nested = owner("Nested", &stand, {1, 0, 0.5f});
+  nested.SetLocalRotation(-10);
+  Node& body = part(nested, {0, 1}, 20, {2, 3}).Owner();
+  Node& head = part(body, {0.5f, 2}, -45, {1, 1}).Owner();
+  part(nested, {-2, 0}, 0, {1, 1}).UnderGroup = true;
+  part(nested, {2, 0}, 0, {1, 1}).SetEnabled(false);
+  part(nested, {2, 2}, 0, {1, 1}).Color.a = 0;
+  part(head, {1, 1}, 0, {1, 1}).Owner().SetActive(false);
+  Node& loose = owner("Loose", nullptr, {505, 500, 0});
+  loose.SetLocalScale({0.5f, 2, 1});
+  part(part(loose, {0, 1}, 60, {2, 1}).Owner(), {1, 1}, 0, {1, 0.5f});
+
+  const auto seenAt = [&](Vec2 point) -> const Collider* {
+    for (const Node* node : {&nested, &loose}) {
+      for (const Drawable* view : node->GetAllInChildren<Drawable>()) {
+        if (view->Enabled() && view->Color.a > 0 && !view->UnderGroup && view->InksAt(point))
+          return node->Get<Collider>();
+      }
+    }
+    return nullptr;
+  };
+  const auto expectAllSeen = [&](const PressSearch& search) {
+    int seen = 0;
+    for (float x = 494; x <= 510; x += 0.125f) {
+      for (float y = 494; y <= 506; y += 0.125f) {
+        const Collider* expected = seenAt({x, y});
+        seen += expected != nullptr;
+        ASSERT_EQ(search.At({x, y}), expected) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(seen, 500);
+  };
+  expectAllSeen(PressSearch());
+  const PressSearch before;
+  loose.SetLocalPosition({505, 503, 0});
+  expectAllSeen(PressSearch());
+  int left = 0;  // points that the picture has left, where the old search still finds it
+  for (float y = 494; y <= 506; y += 0.125f) left += before.At({505, y}) == loose.Get<Collider>() && !seenAt({505, y});
+  EXPECT_GT(left, 0) << "a search holds what it measured";
+}
+
 TEST_F(WidgetTest, DisabledButtonBlocksAndStillHearsThePointer) {
   Listen("Ok");
   At("Panel").Require<PointerTrigger>().OnClick.Add(Note("Panel.click"));

@@ -40,34 +40,80 @@ bool IsLaterInTree(const Node& a, const Node& b) {
   return (*atA)->SiblingIndex() > (*atB)->SiblingIndex();
 }
 
+}  // namespace
+
+// A picture that could show, with what Drawable::InksAt works out for its test.
+struct PressSearch::Picture {
+  Rect WorldInk, Ink;
+  Affine FromWorld;
+
+  bool InksAt(Vec2 world) const { return WorldInk.Contains(world) && Ink.Contains(FromWorld.Apply(world)); }
+};
+
+struct PressSearch::Entry {
+  Collider* Source;
+  Rect Reach;  // around all its pictures: a point outside shows none of them
+  std::size_t First, End;
+};
+
+PressSearch::PressSearch() {
+  PlacementCache placements;
+  colliders.ForEach([&](Collider& collider) {
+    const std::size_t first = pictures.size();
+    if (collider.ByPicture) Gather(collider.Owner(), placements.WorldTransform(collider.Owner()));
+    Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (std::size_t i = first; i < pictures.size(); ++i) reach = reach.Including(pictures[i].WorldInk);
+    entries.push_back({&collider, reach, first, pictures.size()});
+  });
+}
+
+PressSearch::~PressSearch() = default;
+
+// The pictures at and below a node (never the root) in the order GetAllInChildren gives them. Each placement is its
+// parent's times its own, as Node's and PlacementCache's are, so the bits are the same. A shadow drawn under the
+// whole group shows nothing in front of the others, and a picture whose world bounds hold no point (a NaN) nowhere.
+void PressSearch::Gather(const Node& node, const Affine& world) {
+  for (const auto& component : node.Components()) {
+    if (!IsDrawable(*component)) continue;
+    const auto& picture = static_cast<const Drawable&>(*component);
+    if (!picture.Enabled() || !(picture.Color.a > 0) || picture.UnderGroup) continue;
+    const Rect ink = picture.InkBounds();
+    const Rect worldInk = world.Apply(ink);
+    if (worldInk.Min.x <= worldInk.Max.x && worldInk.Min.y <= worldInk.Max.y) {
+      pictures.push_back({worldInk, ink, world.Inverse()});
+    }
+  }
+  for (const Node* child : node.Children()) {
+    if (child->ActiveSelf()) Gather(*child, world * child->LocalTransform());
+  }
+}
+
 // A picture first, then the nearest depth. At one depth, of two pictures the one drawn later, and of two shapes the
 // one whose middle is closest to the point.
-Collider* NearestAt(Vec2 world, const Camera* camera) {
+Collider* PressSearch::At(Vec2 world, const Camera* camera) const {
   Collider* nearest = nullptr;
   std::tuple<bool, float> nearestRank;
   float nearestDistance = 0;
-  static PlacementCache placements;  // nothing moves while the search lasts
-  placements.Clear();
-  colliders.ForEach([&](Collider& collider) {
-    const bool isShown = collider.ByPicture && collider.PictureAt(world, placements);
-    if (!isShown && !collider.Contains(world)) return;
+  for (const Entry& entry : entries) {
+    Collider& collider = *entry.Source;
+    const auto inks = [&](const Picture& picture) { return picture.InksAt(world); };
+    const bool isShown = entry.Reach.Contains(world) && std::any_of(&pictures[entry.First], &pictures[entry.End], inks);
+    if (!isShown && !collider.Contains(world)) continue;
     const float depth = collider.Owner().Position().z;
-    if (camera && !camera->Sees(collider.Owner().Layer, depth)) return;
+    if (camera && !camera->Sees(collider.Owner().Layer, depth)) continue;
     const std::tuple rank(!isShown, depth);
     const float distance = Distance(world, collider.Bounds().Center());
-    if (nearest && rank > nearestRank) return;
+    if (nearest && rank > nearestRank) continue;
     if (nearest && rank == nearestRank &&
         !(isShown ? IsLaterInTree(collider.Owner(), nearest->Owner()) : distance < nearestDistance)) {
-      return;
+      continue;
     }
     nearest = &collider;
     nearestRank = rank;
     nearestDistance = distance;
-  });
+  }
   return nearest;
 }
-
-}  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(CircleCollider);
@@ -99,13 +145,14 @@ void Collider::OnDisable() {
   touching.clear();
 }
 
-Collider* Collider::At(Vec2 world) { return NearestAt(world, nullptr); }
+Collider* Collider::At(Vec2 world) { return PressSearch().At(world); }
 
 Collider* Collider::UnderPointer(Vec2 screen) {
   const std::vector<Camera*> cameras = Camera::All();
+  const PressSearch search;
   for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
     if (!(*camera)->Viewport.Contains(screen / kScreenSize)) continue;
-    if (Collider* found = NearestAt(Vec2((*camera)->ScreenToWorld(screen)), *camera)) return found;
+    if (Collider* found = search.At(Vec2((*camera)->ScreenToWorld(screen)), *camera)) return found;
   }
   return nullptr;
 }
@@ -180,32 +227,6 @@ void Collider::NoticeContacts(const std::vector<Shape>& shapes, const std::vecto
     touching.push_back(other.Life);
     if (std::ranges::count(before, other.Life) == 0) Guarded([&] { OnContact(*other.Source); });
   }
-}
-
-// A picture drawn under the whole group, such as a shadow, shows nothing in front of the others.
-bool Collider::PictureAt(Vec2 world) const {
-  PlacementCache placements;
-  return PictureAt(world, placements);
-}
-
-// The pictures are looked at in the order GetAllInChildren gives them, the first that shows ending the search; the
-// tree is walked in place, since a search for a press asks this of every collider in the scene.
-bool Collider::PictureAt(Vec2 world, PlacementCache& placements) const {
-  const auto showsBelow = [&](const auto& self, const Node& node) -> bool {
-    for (const auto& component : node.Components()) {
-      if (!IsDrawable(*component)) continue;
-      const auto& picture = static_cast<const Drawable&>(*component);
-      if (picture.Enabled() && picture.Color.a > 0 && !picture.UnderGroup &&
-          picture.InksAt(world, placements.WorldTransform(node))) {
-        return true;
-      }
-    }
-    for (const Node* child : node.Children()) {
-      if (child->ActiveSelf() && self(self, *child)) return true;
-    }
-    return false;
-  };
-  return showsBelow(showsBelow, Owner());
 }
 
 void Collider::Declare(Fields& fields) { FIELDS(Offset, ByPicture, ContactTag); }

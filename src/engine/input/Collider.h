@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class PlacementCache;
 
 // A shape for bounds, touches and contacts; there is no physics. Bounds stay true while it is disabled.
@@ -33,11 +34,7 @@ class Collider : public Component {
   // it. A town block that only beasts break is tested against a tenth of the colliders.
   std::string ContactTag;
 
-  bool PictureAt(Vec2 world) const;  // one of its node's pictures, not the shape
-  // The same, through placements shared with other colliders while none changes, as in a search for a press.
-  bool PictureAt(Vec2 world, PlacementCache& placements) const;
-
-  static Collider* At(Vec2 world);             // the nearest enabled one
+  static Collider* At(Vec2 world);             // the nearest enabled one; see also PressSearch
   static Collider* UnderPointer(Vec2 screen);  // what a press there would reach
   static void FindContacts();                  // the engine's step
 
@@ -62,6 +59,25 @@ class Collider : public Component {
   int slot = -1;
   std::uint64_t life = 0;               // new at each enabling, so that a pooled object makes fresh contacts
   std::vector<std::uint64_t> touching;  // the lives that overlapped it in the last frame
+};
+
+// What presses at many points would reach in a scene that holds still meanwhile: the same answers as Collider::At
+// and UnderPointer, with each enabled collider's pictures placed and bounded once, when it is made, rather than at
+// every press. Nothing may move, change, come or go while it is asked. A search for a point where a press takes one
+// beast out of a crowd tries five.
+class PressSearch {
+ public:
+  PressSearch();
+  ~PressSearch();
+  Collider* At(Vec2 world) const { return At(world, nullptr); }
+  Collider* At(Vec2 world, const Camera* camera) const;  // what a press that this camera sees there reaches
+
+ private:
+  struct Picture;
+  struct Entry;
+  void Gather(const Node& node, const Affine& world);
+  std::vector<Picture> pictures;
+  std::vector<Entry> entries;  // in the colliders' own order, which settles ties
 };
 
 class BoxCollider : public Collider {

@@ -41,13 +41,11 @@ class Drawable : public Component {
   Rect Bounds() const;  // in the world
   // Whether its picture has ink at this point of the world, as far as the ink's bounding box tells.
   bool InksAt(Vec2 world) const;
-  bool InksAt(Vec2 world, const Affine& toWorld) const;  // with its node's world placement already known
+  bool InksAt(Vec2 world, const Affine& toWorld) const;     // with its node's world placement already known
+  virtual Rect InkBounds() const { return LocalBounds(); }  // about its node; Min above Max when it has none
   virtual void Draw(DrawList& list, const Affine& world) = 0;
 
   void Declare(Fields& fields) override;
-
- protected:
-  virtual Rect InkBounds() const { return LocalBounds(); }  // about its node; Min above Max when it has none
 };
 
 // Sorts everything below its node as one thing.

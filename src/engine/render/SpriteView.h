@@ -18,11 +18,9 @@ class SpriteView : public Drawable {
   Vec2 Size{1};
 
   Rect LocalBounds() const override;
+  Rect InkBounds() const override;
   void Draw(DrawList& list, const Affine& world) override;
   void Declare(Fields& fields) override;
-
- protected:
-  Rect InkBounds() const override;
 };
 
 }  // namespace engine

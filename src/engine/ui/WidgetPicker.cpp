@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,50 @@
 
 namespace engine {
 namespace {
+
+// What a class of component is to the picker. A dynamic_cast that fails compares names all up the class's ancestry,
+// and a pick asks it of every component of every widget in sight, so the answer is kept for each class.
+constexpr unsigned kCanvas = 1, kRaycaster = 2, kClipper = 4, kGraphic = 8, kControl = 16;
+
+unsigned KindOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, unsigned> byClass;
+  const auto [known, isNew] = byClass.try_emplace(&typeid(component), 0);
+  if (isNew) {
+    const Component* c = &component;
+    known->second = (dynamic_cast<const Canvas*>(c) ? kCanvas : 0) |
+                    (dynamic_cast<const Raycaster*>(c) ? kRaycaster : 0) |
+                    (dynamic_cast<const Clipper*>(c) ? kClipper : 0) |
+                    (dynamic_cast<const Graphic*>(c) ? kGraphic : 0) | (dynamic_cast<const Control*>(c) ? kControl : 0);
+  }
+  return known->second;
+}
+
+// The first component of the node of that kind, as Node::Get gives it.
+template <class T>
+T* Find(const Node& node, unsigned kind) {
+  for (const auto& component : node.Components()) {
+    if (KindOf(*component) & kind) return static_cast<T*>(component.get());
+  }
+  return nullptr;
+}
+
+// All the kinds of the node's components.
+unsigned KindsOf(const Node& node) {
+  unsigned kinds = 0;
+  for (const auto& component : node.Components()) kinds |= KindOf(*component);
+  return kinds;
+}
+
+bool CatchesFinger(const Node& node, unsigned kinds) {
+  if (kinds & kGraphic) {
+    const Graphic& graphic = *Find<Graphic>(node, kGraphic);
+    return graphic.Enabled() && (graphic.Touchable || kinds & kControl);
+  }
+  if (!(kinds & kControl)) return false;
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return KindOf(*component) & kControl && static_cast<const Control&>(*component).IsSolid();
+  });
+}
 
 // Back to front, as canvases are drawn: camera, layer, order, nearness, place in the tree.
 using Rank = std::tuple<int, SortLayer, int, float, int>;
@@ -43,7 +89,7 @@ class Picker {
     std::vector<std::pair<std::vector<int>, Node*>> hosts;  // the way down from the root, by sibling index
     for (const Canvas* canvas : Canvas::AllEnabled()) {
       Node& node = canvas->Owner();
-      if (!node.HasBox() || node.Get<Canvas>() != canvas || IsInsideCanvas(node)) continue;
+      if (!node.HasBox() || Find<Canvas>(node, kCanvas) != canvas || IsInsideCanvas(node)) continue;
       std::vector<int> way;
       for (const Node* step = &node; step; step = step->Parent()) way.push_back(step->SiblingIndex());
       std::ranges::reverse(way);
@@ -58,13 +104,13 @@ class Picker {
   // Below a canvas of its own, enabled or not, a canvas is reached from that one or not at all.
   static bool IsInsideCanvas(const Node& node) {
     for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
-      if (outer->HasBox() && outer->Get<Canvas>()) return true;
+      if (outer->HasBox() && Find<Canvas>(*outer, kCanvas)) return true;
     }
     return false;
   }
 
   void Enter(Node& node) {
-    const Canvas* canvas = node.Get<Canvas>();
+    const Canvas* canvas = Find<Canvas>(node, kCanvas);
     const Camera* eye = canvas->GetCamera();
     if (eye && !(eye->IsActiveAndEnabled() && eye->Viewport.Contains(screen / kScreenSize))) return;
     const Raycaster* raycaster = node.GetInParents<Raycaster>();
@@ -77,16 +123,18 @@ class Picker {
   void Visit(Node& node, Scope scope) {
     scope.World = scope.World * node.LocalTransform();
     const float depth = scope.World.Origin.z;
-    if (const Canvas* canvas = node.Get<Canvas>()) {
+    const unsigned kinds = KindsOf(node);
+    if (const Canvas* canvas = kinds & kCanvas ? Find<Canvas>(node, kCanvas) : nullptr) {
       if (!canvas->Enabled()) return;
       const int cameraOrder = scope.Eye ? scope.Eye->Order : std::numeric_limits<int>::max();
       scope.CanvasRank = {cameraOrder, canvas->Sorting, canvas->Order, -depth, ++canvasCount};
     }
-    if (const Raycaster* raycaster = node.Get<Raycaster>()) scope.IsRaycast = raycaster->Enabled();
+    if (kinds & kRaycaster) scope.IsRaycast = Find<Raycaster>(node, kRaycaster)->Enabled();
 
     if (node.HasBox() && !Covers(node, scope)) {
-      if (const Clipper* clipper = node.Get<Clipper>(); clipper && clipper->Enabled()) return;
-    } else if (node.HasBox() && scope.IsRaycast && (!best || scope.CanvasRank >= bestRank) && CatchesFinger(node)) {
+      if (kinds & kClipper && Find<Clipper>(node, kClipper)->Enabled()) return;
+    } else if (node.HasBox() && scope.IsRaycast && (!best || scope.CanvasRank >= bestRank) &&
+               CatchesFinger(node, kinds)) {
       best = &node;
       bestRank = scope.CanvasRank;
     }
@@ -111,14 +159,6 @@ class Picker {
 
 Node* PickWidget(Vec2 screen) { return Picker(screen).Pick(); }
 
-bool CatchesFinger(const Node& node) {
-  if (const Graphic* graphic = node.Get<Graphic>()) {
-    return graphic->Enabled() && (graphic->Touchable || node.Get<Control>());
-  }
-  for (const auto& component : node.Components()) {
-    if (const auto* control = dynamic_cast<const Control*>(component.get()); control && control->IsSolid()) return true;
-  }
-  return false;
-}
+bool CatchesFinger(const Node& node) { return CatchesFinger(node, KindsOf(node)); }
 
 }  // namespace engine

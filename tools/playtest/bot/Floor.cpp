@@ -58,7 +58,9 @@ bool MergeAPair(Hand& hand) {
     if (!CanMerge(*beast)) continue;
     for (const BeastSpirit* partner : beasts) {
       const bool fits = partner != beast && Kind(*partner) == Kind(*beast) && !partner->SelfData->IsLock;
-      if (fits && hand.Carry(*beast, Middle(*partner))) return true;
+      if (!fits) continue;
+      if (hand.Carry(*beast, Middle(*partner))) return true;
+      break;  // a beast that cannot be carried to one partner cannot be carried to any
     }
   }
   return false;

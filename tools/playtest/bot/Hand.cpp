@@ -40,9 +40,10 @@ bool IsHeldByControl(Vec2 lobbyPoint) {
 // A point at which a press takes this beast and not one in front of it, nor a control standing over it.
 std::optional<Vec2> Grip(const BeastSpirit& beast) {
   const Rect body = beast.Coll2D()->Bounds();
+  const PressSearch presses;
   for (const Vec2 side : {Vec2(0), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
     const Vec2 point = body.Center() + side * body.Extents() * 0.85f;
-    if (Collider::At(point) == beast.Coll2D() && !IsHeldByControl(point)) return point;
+    if (presses.At(point) == beast.Coll2D() && !IsHeldByControl(point)) return point;
   }
   return std::nullopt;
 }
