@@ -26,9 +26,8 @@ Playback::Layer* LayerOf(Playback* playback, int layer) {
   return playback && layer >= 0 && layer < std::ssize(playback->Layers) ? &playback->Layers[layer] : nullptr;
 }
 
-float* ValueOf(Playback* playback, std::string_view name) {
-  const int index = playback ? playback->Definition.FindParameter(name) : -1;
-  return index < 0 ? nullptr : &playback->Values[index];
+int ParameterOf(const Playback* playback, std::string_view name) {
+  return playback ? playback->Definition.FindParameter(name) : -1;
 }
 
 bool IsHeard(const Node* node, std::string_view message) {
@@ -85,9 +84,9 @@ void Animator::StepAll() {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  float* held = ValueOf(Running(), name);
-  if (!held) return;
-  *held = value;
+  const int parameter = ParameterOf(Running(), name);
+  if (parameter < 0) return;
+  playback->Set(parameter, value);
   playback->MarkPoseStale();
 }
 
@@ -103,8 +102,8 @@ void Animator::ResetAllTriggers() {
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const float* held = ValueOf(Running(), name);
-  return held ? *held : 0;
+  const int parameter = ParameterOf(Running(), name);
+  return parameter < 0 ? 0 : playback->Values[parameter];
 }
 
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0; }

@@ -54,6 +54,7 @@ void Playback::FindHearers() {
 
 void Playback::Rewind() {
   ++rewinds;
+  ++changes;
   for (std::size_t i = 0; i < Layers.size(); ++i) {
     const Machine::State* first = Definition.Layers[i].States.data();
     Layers[i] = {.State = first, .Weight = Layers[i].Weight, .Hearers = HearersOf(i, *first)};
@@ -61,6 +62,13 @@ void Playback::Rewind() {
   for (std::size_t i = 0; i < Values.size(); ++i) {
     if (Definition.Parameters[i].IsTrigger) Values[i] = 0;
   }
+}
+
+void Playback::Set(int parameter, float value) {
+  float& held = Values[parameter];
+  // Conditions compare, so a value that compares equal (0 and -0) changes nothing that they see.
+  if (held != value) ++changes;
+  held = value;
 }
 
 void Playback::Request(std::string_view name, float normalizedTime) {
@@ -101,13 +109,19 @@ void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, doub
     return;
   }
 
-  const Machine::Transition* transition = TakeTransition(definition.FromAny);
-  if (!transition) transition = TakeTransition(layer.State->Transitions);
-  if (transition && !Enter(layer, definition.States[transition->To], true)) return;
+  if (layer.SettledAt != changes) {
+    const Machine::Transition* transition = TakeTransition(definition.FromAny);
+    if (!transition) transition = TakeTransition(layer.State->Transitions);
+    if (!transition) {
+      layer.SettledAt = changes;
+    } else if (!Enter(layer, definition.States[transition->To], true)) {
+      return;
+    }
+  }
 
   for (int visited = 0; visited < kMostStatesInAStep; ++visited) {
     const Machine::State& state = *layer.State;
-    const double untilEnd = (state.Motion->Length - layer.Time) / state.Speed;
+    const double untilEnd = state.Next >= 0 ? (state.Motion->Length - layer.Time) / state.Speed : 0;
     const bool ends = state.Next >= 0 && seconds >= untilEnd;
     layer.Time = ends ? state.Motion->Length : layer.Time + seconds * state.Speed;
     if (!FireEvents(layer) || !Tell(layer.Hearers, &StateCallback::OnStateUpdate) || !ends) return;
@@ -124,7 +138,7 @@ const Machine::Transition* Playback::TakeTransition(const std::vector<Machine::T
   for (const Machine::Transition& transition : transitions) {
     if (!std::all_of(transition.Conditions.begin(), transition.Conditions.end(), holds)) continue;
     for (const Machine::Condition& condition : transition.Conditions) {
-      if (Definition.Parameters[condition.Parameter].IsTrigger) Values[condition.Parameter] = 0;
+      if (Definition.Parameters[condition.Parameter].IsTrigger) Set(condition.Parameter, 0);
     }
     return &transition;
   }
@@ -142,6 +156,7 @@ bool Playback::Enter(Layer& layer, const Machine::State& state, bool blend, doub
   layer.Hearers = HearersOf(&layer - Layers.data(), state);
   layer.Time = time;
   layer.PassStart = 0;
+  layer.SettledAt = kNeverSettled;
   const std::vector<Clip::Event>& events = state.Motion->Events;
   layer.NextEvent = std::ranges::count_if(events, [time](const Clip::Event& event) { return event.Time < time; });
   MarkPoseStale();

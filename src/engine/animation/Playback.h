@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,15 +30,20 @@ class Playback {
     std::size_t NextEvent = 0;
     bool Announced = false;
     const std::vector<std::size_t>* Hearers = nullptr;  // the listeners of State, by place; null when none
+    // The count of changes to Values at which none of the transitions that State may take held. Until the count
+    // moves on, they cannot hold, and are not tested again.
+    std::uint64_t SettledAt = kNeverSettled;
   };
+  static constexpr std::uint64_t kNeverSettled = ~std::uint64_t{0};
 
   Playback(Animator& animator, const Machine& machine);
   ~Playback();
 
   const Machine& Definition;
-  std::vector<float> Values;
+  std::vector<float> Values;  // write them with Set
   std::vector<Layer> Layers;
 
+  void Set(int parameter, float value);
   void Begin();  // when the animator is enabled
   void Rewind();
   void Request(std::string_view state, float normalizedTime);
@@ -59,7 +65,8 @@ class Playback {
   std::vector<Ref<StateCallback>> callbacks;
   std::vector<std::vector<std::vector<std::size_t>>> hearers;  // for each layer and state, places in callbacks
 
-  int rewinds = 0;  // a change during a callback means that the animator was deactivated
+  int rewinds = 0;            // a change during a callback means that the animator was deactivated
+  std::uint64_t changes = 0;  // of Values
 };
 
 }  // namespace engine
