@@ -103,10 +103,12 @@ void Playback::Advance(double seconds) {
 }
 
 void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds) {
-  if (const Machine::State* requested = std::exchange(layer.Requested, nullptr)) {
-    if (!Enter(layer, *requested, false, layer.RequestedTime)) return;
-  } else if (!std::exchange(layer.Announced, true) && !Tell(layer.Hearers, &StateCallback::OnStateEnter)) {
-    return;
+  // Most layers of most animators need none of this: tested before anything is written.
+  if (layer.Requested) {
+    if (!Enter(layer, *std::exchange(layer.Requested, nullptr), false, layer.RequestedTime)) return;
+  } else if (!layer.Announced) {
+    layer.Announced = true;
+    if (!Tell(layer.Hearers, &StateCallback::OnStateEnter)) return;
   }
 
   if (layer.SettledAt != changes) {
@@ -124,7 +126,9 @@ void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, doub
     const double untilEnd = state.Next >= 0 ? (state.Motion->Length - layer.Time) / state.Speed : 0;
     const bool ends = state.Next >= 0 && seconds >= untilEnd;
     layer.Time = ends ? state.Motion->Length : layer.Time + seconds * state.Speed;
-    if (!FireEvents(layer) || !Tell(layer.Hearers, &StateCallback::OnStateUpdate) || !ends) return;
+    if (!state.Motion->Events.empty() && !FireEvents(layer)) return;
+    if (layer.Hearers && !Tell(layer.Hearers, &StateCallback::OnStateUpdate)) return;
+    if (!ends) return;
     seconds -= untilEnd;
     if (!Enter(layer, definition.States[state.Next], true)) return;
   }
