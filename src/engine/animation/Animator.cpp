@@ -4,13 +4,12 @@
 
 #include "engine/animation/Playback.h"
 #include "engine/core/Roster.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
 namespace {
 
-Roster<Animator> running;
+Roster<Playback> running;
 
 const Machine::State* FindState(const Machine* machine, std::string_view name) {
   if (!machine) return nullptr;
@@ -58,7 +57,7 @@ Playback* Animator::Running() const {
 void Animator::OnEnable() {
   if (!Running()) return;
   playback->Begin();
-  running.Join(*this, slot);
+  running.Join(*playback, slot);
 }
 
 // Merely disabled, it holds its place.
@@ -70,17 +69,8 @@ void Animator::OnDisable() {
 void Animator::OnDestroy() { playback.reset(); }
 
 void Animator::StepAll() {
-  running.ForEach(
-      [](Animator& animator) {
-        const double seconds =
-            static_cast<double>(animator.RealTime ? Time::RealDelta() : Time::Delta()) * animator.Speed;
-        // A speed divided by a time scale of 0 is infinite, and no time then passes.
-        animator.playback->Advance(seconds > 0 && seconds < 1e12 ? seconds : 0);
-      },
-      [](const Animator& animator, int stage) {
-        if (stage == 0) return __builtin_prefetch(animator.playback.get());
-        animator.playback->Prefetch();
-      });
+  running.ForEach([](Playback& playback) { playback.Step(); },
+                  [](const Playback& playback, int stage) { playback.Prefetch(stage); });
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Puppet.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -82,14 +83,28 @@ void Playback::Request(std::string_view name, float normalizedTime) {
   }
 }
 
-void Playback::Prefetch() const {
-  __builtin_prefetch(Layers.data());
+// The roster has fetched the first line; each stage reads only what the one before fetched.
+void Playback::Prefetch(int stage) const {
+  constexpr std::size_t kLine = 64;
+  if (stage == 1) return __builtin_prefetch(puppet.get());
+  __builtin_prefetch(reinterpret_cast<const char*>(this) + kLine);
+  __builtin_prefetch(&animator.Speed);
+  __builtin_prefetch(&animator.RealTime);  // the two may lie on either side of a line
   __builtin_prefetch(Values.data());
-  __builtin_prefetch(puppet.get());
+  const auto* layers = reinterpret_cast<const char*>(Layers.data());
+  const std::size_t bytes = Layers.size() * sizeof(Layer);
+  for (std::size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(layers + at);
+  if (bytes > 0) __builtin_prefetch(layers + bytes - 1);
 }
 
 void Playback::MarkPoseStale() {
   if (puppet) puppet->poseIsStale = true;
+}
+
+void Playback::Step() {
+  const double seconds = static_cast<double>(animator.RealTime ? Time::RealDelta() : Time::Delta()) * animator.Speed;
+  // A speed divided by a time scale of 0 is infinite, and no time then passes.
+  Advance(seconds > 0 && seconds < 1e12 ? seconds : 0);
 }
 
 void Playback::Advance(double seconds) {
