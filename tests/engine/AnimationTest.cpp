@@ -10,11 +10,14 @@ namespace {
 
 struct Ear : StateCallback {
   std::string Heard;
-  Action OnExit;
+  Action OnExit, OnHeard;
 
   void Declare(Fields& fields) override {
     StateCallback::Declare(fields);
-    fields.On("Say", [this](std::string_view word) { Heard += word; });
+    fields.On("Say", [this](std::string_view word) {
+      Heard += word;
+      Call(OnHeard);
+    });
   }
   void OnStateExit(Animator&) override {
     Heard += '|';
@@ -52,6 +55,8 @@ Listened:
   Animator: {Machine: actor}
   Diary: {States: [Walk, Walk], Mark: W}
   OtherDiary: {States: [Hit, Walk], Mark: B}
+Watcher:
+  Animator: {Machine: watcher}
 Puff:
   ParticleEffect: {Duration: 0.5, Emitter: {Rate: 20, Life: 1}}
   children: {Late: {ParticleEffect: {Duration: 0.1, Emitter: {Delay: 1, Bursts: {0: 3}, Life: 1}}}}
@@ -70,6 +75,12 @@ machines:
       Walk: {clip: walk, to: {Idle: "!Move"}}
       Hit: {clip: hit, blend: 0, next: Idle}
     any: {Hit: Hit}
+  # The first layer waits for the trigger to go, which the second consumes later in the same step.
+  watcher:
+    parameters: {Poke: trigger}
+    layers:
+      Eyes: {states: {Open: {to: {Shut: "!Poke"}}, Shut: {}}}
+      Body: {states: {Rest: {}, Jump: {next: Rest}}, any: {Jump: Poke}}
 )"),
               std::vector<std::string>());
     actor = &Templates::Get("Actor").Clone();
@@ -156,6 +167,36 @@ TEST_F(Animation, ListenersHearOfTheirStatesInTheirOrder) {
             }),
             "B> ")
       << "a listener that is gone is skipped";
+}
+
+// A layer tests its transitions again only once a value or its state has changed, so every change must count: one
+// made between steps, one made by an event after the layer's test in that step, a trigger consumed by a later layer,
+// and a state entered at the end of the one before.
+TEST_F(Animation, ATransitionIsTestedAgainOnceAValueChanges) {
+  Step(3);
+  animator->SetBool("Move", true);
+  Step();
+  EXPECT_EQ(animator->CurrentState(), "Walk");
+  ear->OnHeard = [this] {
+    if (ear->Heard.ends_with('b')) animator->SetBool("Move", false);
+  };
+  Run(0.1f);
+  ASSERT_TRUE(ear->Heard.ends_with('b'));
+  Step();
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  ear->OnHeard = nullptr;
+  animator->SetBool("Move", true);
+  animator->SetTrigger("Hit");
+  Run(0.6f);
+  EXPECT_EQ(animator->CurrentState(), "Walk") << "the state after the hit tests its own transitions";
+
+  Animator& watcher = Templates::Get("Watcher").Clone().Require<Animator>();
+  watcher.SetTrigger("Poke");
+  Step();
+  EXPECT_EQ(watcher.CurrentState(0), "Open");
+  EXPECT_FALSE(watcher.GetBool("Poke"));
+  Step();
+  EXPECT_EQ(watcher.CurrentState(0), "Shut");
 }
 
 TEST_F(Animation, APoseIsCurrentWhenReadAndACloneStartsFromRest) {

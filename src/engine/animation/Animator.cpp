@@ -4,13 +4,12 @@
 
 #include "engine/animation/Playback.h"
 #include "engine/core/Roster.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
 namespace {
 
-Roster<Animator> running;
+Roster<Playback> running;
 
 const Machine::State* FindState(const Machine* machine, std::string_view name) {
   if (!machine) return nullptr;
@@ -26,9 +25,8 @@ Playback::Layer* LayerOf(Playback* playback, int layer) {
   return playback && layer >= 0 && layer < std::ssize(playback->Layers) ? &playback->Layers[layer] : nullptr;
 }
 
-float* ValueOf(Playback* playback, std::string_view name) {
-  const int index = playback ? playback->Definition.FindParameter(name) : -1;
-  return index < 0 ? nullptr : &playback->Values[index];
+int ParameterOf(const Playback* playback, std::string_view name) {
+  return playback ? playback->Definition.FindParameter(name) : -1;
 }
 
 bool IsHeard(const Node* node, std::string_view message) {
@@ -59,7 +57,7 @@ Playback* Animator::Running() const {
 void Animator::OnEnable() {
   if (!Running()) return;
   playback->Begin();
-  running.Join(*this, slot);
+  running.Join(*playback, slot);
 }
 
 // Merely disabled, it holds its place.
@@ -71,23 +69,14 @@ void Animator::OnDisable() {
 void Animator::OnDestroy() { playback.reset(); }
 
 void Animator::StepAll() {
-  running.ForEach(
-      [](Animator& animator) {
-        const double seconds =
-            static_cast<double>(animator.RealTime ? Time::RealDelta() : Time::Delta()) * animator.Speed;
-        // A speed divided by a time scale of 0 is infinite, and no time then passes.
-        animator.playback->Advance(seconds > 0 && seconds < 1e12 ? seconds : 0);
-      },
-      [](const Animator& animator, int stage) {
-        if (stage == 0) return __builtin_prefetch(animator.playback.get());
-        animator.playback->Prefetch();
-      });
+  running.ForEach([](Playback& playback) { playback.Step(); },
+                  [](const Playback& playback, int stage) { playback.Prefetch(stage); });
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  float* held = ValueOf(Running(), name);
-  if (!held) return;
-  *held = value;
+  const int parameter = ParameterOf(Running(), name);
+  if (parameter < 0) return;
+  playback->Set(parameter, value);
   playback->MarkPoseStale();
 }
 
@@ -103,8 +92,8 @@ void Animator::ResetAllTriggers() {
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const float* held = ValueOf(Running(), name);
-  return held ? *held : 0;
+  const int parameter = ParameterOf(Running(), name);
+  return parameter < 0 ? 0 : playback->Values[parameter];
 }
 
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0; }

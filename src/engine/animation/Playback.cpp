@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Puppet.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ void Playback::FindHearers() {
 
 void Playback::Rewind() {
   ++rewinds;
+  ++changes;
   for (std::size_t i = 0; i < Layers.size(); ++i) {
     const Machine::State* first = Definition.Layers[i].States.data();
     Layers[i] = {.State = first, .Weight = Layers[i].Weight, .Hearers = HearersOf(i, *first)};
@@ -61,6 +63,13 @@ void Playback::Rewind() {
   for (std::size_t i = 0; i < Values.size(); ++i) {
     if (Definition.Parameters[i].IsTrigger) Values[i] = 0;
   }
+}
+
+void Playback::Set(int parameter, float value) {
+  float& held = Values[parameter];
+  // Conditions compare, so a value that compares equal (0 and -0) changes nothing that they see.
+  if (held != value) ++changes;
+  held = value;
 }
 
 void Playback::Request(std::string_view name, float normalizedTime) {
@@ -74,14 +83,28 @@ void Playback::Request(std::string_view name, float normalizedTime) {
   }
 }
 
-void Playback::Prefetch() const {
-  __builtin_prefetch(Layers.data());
+// The roster has fetched the first line; each stage reads only what the one before fetched.
+void Playback::Prefetch(int stage) const {
+  constexpr std::size_t kLine = 64;
+  if (stage == 1) return __builtin_prefetch(puppet.get());
+  __builtin_prefetch(reinterpret_cast<const char*>(this) + kLine);
+  __builtin_prefetch(&animator.Speed);
+  __builtin_prefetch(&animator.RealTime);  // the two may lie on either side of a line
   __builtin_prefetch(Values.data());
-  __builtin_prefetch(puppet.get());
+  const auto* layers = reinterpret_cast<const char*>(Layers.data());
+  const std::size_t bytes = Layers.size() * sizeof(Layer);
+  for (std::size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(layers + at);
+  if (bytes > 0) __builtin_prefetch(layers + bytes - 1);
 }
 
 void Playback::MarkPoseStale() {
   if (puppet) puppet->poseIsStale = true;
+}
+
+void Playback::Step() {
+  const double seconds = static_cast<double>(animator.RealTime ? Time::RealDelta() : Time::Delta()) * animator.Speed;
+  // A speed divided by a time scale of 0 is infinite, and no time then passes.
+  Advance(seconds > 0 && seconds < 1e12 ? seconds : 0);
 }
 
 void Playback::Advance(double seconds) {
@@ -95,22 +118,32 @@ void Playback::Advance(double seconds) {
 }
 
 void Playback::AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds) {
-  if (const Machine::State* requested = std::exchange(layer.Requested, nullptr)) {
-    if (!Enter(layer, *requested, false, layer.RequestedTime)) return;
-  } else if (!std::exchange(layer.Announced, true) && !Tell(layer.Hearers, &StateCallback::OnStateEnter)) {
-    return;
+  // Most layers of most animators need none of this: tested before anything is written.
+  if (layer.Requested) {
+    if (!Enter(layer, *std::exchange(layer.Requested, nullptr), false, layer.RequestedTime)) return;
+  } else if (!layer.Announced) {
+    layer.Announced = true;
+    if (!Tell(layer.Hearers, &StateCallback::OnStateEnter)) return;
   }
 
-  const Machine::Transition* transition = TakeTransition(definition.FromAny);
-  if (!transition) transition = TakeTransition(layer.State->Transitions);
-  if (transition && !Enter(layer, definition.States[transition->To], true)) return;
+  if (layer.SettledAt != changes) {
+    const Machine::Transition* transition = TakeTransition(definition.FromAny);
+    if (!transition) transition = TakeTransition(layer.State->Transitions);
+    if (!transition) {
+      layer.SettledAt = changes;
+    } else if (!Enter(layer, definition.States[transition->To], true)) {
+      return;
+    }
+  }
 
   for (int visited = 0; visited < kMostStatesInAStep; ++visited) {
     const Machine::State& state = *layer.State;
-    const double untilEnd = (state.Motion->Length - layer.Time) / state.Speed;
+    const double untilEnd = state.Next >= 0 ? (state.Motion->Length - layer.Time) / state.Speed : 0;
     const bool ends = state.Next >= 0 && seconds >= untilEnd;
     layer.Time = ends ? state.Motion->Length : layer.Time + seconds * state.Speed;
-    if (!FireEvents(layer) || !Tell(layer.Hearers, &StateCallback::OnStateUpdate) || !ends) return;
+    if (!state.Motion->Events.empty() && !FireEvents(layer)) return;
+    if (layer.Hearers && !Tell(layer.Hearers, &StateCallback::OnStateUpdate)) return;
+    if (!ends) return;
     seconds -= untilEnd;
     if (!Enter(layer, definition.States[state.Next], true)) return;
   }
@@ -124,7 +157,7 @@ const Machine::Transition* Playback::TakeTransition(const std::vector<Machine::T
   for (const Machine::Transition& transition : transitions) {
     if (!std::all_of(transition.Conditions.begin(), transition.Conditions.end(), holds)) continue;
     for (const Machine::Condition& condition : transition.Conditions) {
-      if (Definition.Parameters[condition.Parameter].IsTrigger) Values[condition.Parameter] = 0;
+      if (Definition.Parameters[condition.Parameter].IsTrigger) Set(condition.Parameter, 0);
     }
     return &transition;
   }
@@ -142,6 +175,7 @@ bool Playback::Enter(Layer& layer, const Machine::State& state, bool blend, doub
   layer.Hearers = HearersOf(&layer - Layers.data(), state);
   layer.Time = time;
   layer.PassStart = 0;
+  layer.SettledAt = kNeverSettled;
   const std::vector<Clip::Event>& events = state.Motion->Events;
   layer.NextEvent = std::ranges::count_if(events, [time](const Clip::Event& event) { return event.Time < time; });
   MarkPoseStale();

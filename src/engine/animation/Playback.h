@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,8 +13,10 @@ class Animator;
 class Puppet;
 class StateCallback;
 
-// Where one animator stands in its machine: parameters, states, time and events.
-class Playback {
+// Where one animator stands in its machine: parameters, states, time and events. The animators' roster fetches
+// the first line of the cache a few steps ahead, and Prefetch what that line points to, which is all that a step
+// reads: hence the alignment, and the order of the members.
+class alignas(64) Playback {
  public:
   struct Layer {
     const Machine::State* State = nullptr;
@@ -29,21 +32,29 @@ class Playback {
     std::size_t NextEvent = 0;
     bool Announced = false;
     const std::vector<std::size_t>* Hearers = nullptr;  // the listeners of State, by place; null when none
+    // The count of changes to Values at which none of the transitions that State may take held. Until the count
+    // moves on, they cannot hold, and are not tested again.
+    std::uint64_t SettledAt = kNeverSettled;
   };
+  static constexpr std::uint64_t kNeverSettled = ~std::uint64_t{0};
 
   Playback(Animator& animator, const Machine& machine);
   ~Playback();
 
   const Machine& Definition;
-  std::vector<float> Values;
+  std::vector<float> Values;  // write them with Set
   std::vector<Layer> Layers;
 
+  void Set(int parameter, float value);
   void Begin();  // when the animator is enabled
   void Rewind();
   void Request(std::string_view state, float normalizedTime);
+  void Step();  // by the animator's clock and speed
   void Advance(double seconds);
   void MarkPoseStale();
-  void Prefetch() const;  // what a step reads first, ahead of it
+  // What a step reads, ahead of it: at stage 0 what the first line points to and the second line, at stage 1 what
+  // the second points to.
+  void Prefetch(int stage) const;
 
  private:
   void AdvanceLayer(Layer& layer, const Machine::Layer& definition, double seconds);
@@ -54,12 +65,12 @@ class Playback {
   void FindHearers();
   const std::vector<std::size_t>* HearersOf(std::size_t layer, const Machine::State& state) const;
 
-  Animator& animator;
-  std::unique_ptr<Puppet> puppet;
+  Animator& animator;              // the end of the first line
+  std::unique_ptr<Puppet> puppet;  // the second line, up to changes
+  int rewinds = 0;                 // a change during a callback means that the animator was deactivated
+  std::uint64_t changes = 0;       // of Values
   std::vector<Ref<StateCallback>> callbacks;
   std::vector<std::vector<std::vector<std::size_t>>> hearers;  // for each layer and state, places in callbacks
-
-  int rewinds = 0;  // a change during a callback means that the animator was deactivated
 };
 
 }  // namespace engine

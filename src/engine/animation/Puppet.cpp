@@ -17,6 +17,7 @@ Sprite* PictureOf(const Node& node) {
 }  // namespace
 
 Puppet::Puppet(Node& root, const Playback& playback) : playback(playback) {
+  joints.reserve(playback.Definition.Targets.size());
   for (const Machine::Target& target : playback.Definition.Targets) {
     Node* node = target.Name == "." ? &root : root.FindDescendant(target.Name);
     Joint& joint = joints.emplace_back(Joint{node});
@@ -117,8 +118,7 @@ void Puppet::Apply() {
   }
 }
 
-void Puppet::SwitchNodes() {
-  if (!switches) return;
+void Puppet::SwitchSome() {
   for (std::size_t index = 0; index < joints.size(); ++index) {
     if (!playback.Definition.Targets[index].Switches || !joints[index].Target) continue;
     float active = joints[index].Active ? 1 : 0;

@@ -19,7 +19,9 @@ class Puppet final : public Poser {
   void Pose() override;
   void RestorePose() override;
   // Activity starts and stops logic, so unlike the rest of the pose it cannot wait until it is read.
-  void SwitchNodes();
+  void SwitchNodes() {
+    if (switches) SwitchSome();
+  }
 
  private:
   struct Offset {
@@ -47,14 +49,15 @@ class Puppet final : public Poser {
     bool Tinted = false;
   };
 
+  void SwitchSome();
   void BindDrawables(int index);
   void Blend(const Machine::State& state, double time, float weight);
   void Apply();
 
+  bool switches = false;  // first, to share a line of the cache with poseIsStale: both are read at every step
   const Playback& playback;
   std::vector<Joint> joints;  // one for each of the machine's targets
   std::vector<Painted> painted;
-  bool switches = false;
 };
 
 }  // namespace engine
