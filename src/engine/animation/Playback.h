@@ -32,8 +32,8 @@ class alignas(64) Playback {
     std::size_t NextEvent = 0;
     bool Announced = false;
     const std::vector<std::size_t>* Hearers = nullptr;  // the listeners of State, by place; null when none
-    // The count of changes to Values at which none of the transitions that State may take held. Until the count
-    // moves on, they cannot hold, and are not tested again.
+    // The count of changes to Values at which none of the transitions open to State (its own and the layer's from
+    // any state) held. Until the count moves on, they cannot hold, and are not tested again.
     std::uint64_t SettledAt = kNeverSettled;
   };
   static constexpr std::uint64_t kNeverSettled = ~std::uint64_t{0};
