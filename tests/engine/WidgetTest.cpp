@@ -404,6 +404,48 @@ TEST_F(WidgetTest, ContactTagChoosesWhomAListenerMeets) {
   EXPECT_EQ(contactsAt({40, 0}, {50, 0}), "Barrel+Crate ") << "the barrel takes any, the crate only beasts";
 }
 
+// Shapes are sorted from the last frame's order and placed through the parent measured just before: what a listener
+// meets must not depend on either. Colliders under two differently placed parents take turns in the colliders'
+// order, overtake one another, drop out for a frame with a NaN scale, and trade places with a newcomer.
+TEST_F(WidgetTest, ContactsHoldWhileShapesOvertakeAndChangeParents) {
+  At("Crate").Require<Collider>().OnContact.Add([this](Collider& other) { log += other.Owner().Name() + " "; });
+  Node& wide = Node::Create("Wide");  // a child's local x of -45 is a world x of 10, with twice the radius
+  wide.SetLocalPosition({100, 0, 0});
+  wide.SetLocalScale(2);
+  Node& turned = Node::Create("Turned");  // a child's local y of -110 is a world x of 10
+  turned.SetLocalPosition({-100, 0, 0});
+  turned.SetLocalRotation(90);
+  const auto add = [](const char* name, Node& parent) -> Node& {
+    Node& node = Node::Create(name, &parent);
+    node.Add<CircleCollider>();
+    return node;
+  };
+  Node& a = add("A", wide);
+  Node& b = add("B", turned);
+  Node& c = add("C", wide);
+  const auto contactsAt = [&](float ax, float by, float cx) {
+    a.SetLocalPosition({ax, 0, 0});
+    b.SetLocalPosition({0, by, 0});
+    c.SetLocalPosition({cx, 0, 0});
+    Step();
+    return TakeLog();
+  };
+  EXPECT_EQ(contactsAt(0, 0, 0), "");
+  EXPECT_EQ(contactsAt(-45, -110, -45.5f), "A B C ") << "left edges C, A, B";
+  EXPECT_EQ(contactsAt(0, 0, 0), "");
+  EXPECT_EQ(contactsAt(-44.6f, -108.8f, -45), "A B C ") << "left edges B, C, A";
+  EXPECT_EQ(contactsAt(0, 0, 0), "");
+  a.SetLocalScale(NAN);
+  EXPECT_EQ(contactsAt(-45, -110, -45), "B C ");
+  a.SetLocalScale(1);
+  c.SetActive(false);
+  EXPECT_EQ(contactsAt(-45, -110, -45), "A ") << "back from a NaN as a later one leaves";
+  b.SetActive(false);
+  Node& d = add("D", turned);
+  d.SetLocalPosition({0, -109.5f, 0});
+  EXPECT_EQ(contactsAt(-45, -110, -45), "D ") << "a newcomer in place of one that left";
+}
+
 // Of canvases that rank alike, the later in the tree is on top, wherever they hang; one inside a disabled canvas
 // is never reached.
 TEST_F(WidgetTest, LikeCanvasesAreTouchedInTreeOrder) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <numeric>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -134,6 +135,77 @@ struct Collider::Shape {
   }
 };
 
+// The colliders of a pass come in runs of siblings (the floor's beasts, a town block's houses), so the placement of
+// one parent is enough to share, without the cost of a map. The formulas are Node's own: the same bits. It holds
+// while no placement changes, as through the search for contacts.
+class Collider::SiblingPlacements {
+ public:
+  Affine WorldTransform(const Node& node) {
+    const Node* parent = node.Parent();
+    if (!parent) return node.WorldTransform();
+    Take(*parent);
+    if (!hasWorld) {
+      world = parent->WorldTransform();
+      hasWorld = true;
+    }
+    return world * node.LocalTransform();
+  }
+  Vec3 WorldScale(const Node& node) {
+    const Node* parent = node.Parent();
+    if (!parent) return node.WorldScale();
+    Take(*parent);
+    if (!hasScale) {
+      scale = parent->WorldScale();
+      hasScale = true;
+    }
+    return node.LocalScale() * scale;
+  }
+
+ private:
+  void Take(const Node& parent) {
+    if (&parent == last) return;
+    last = &parent;
+    hasWorld = hasScale = false;
+  }
+
+  const Node* last = nullptr;
+  Affine world;
+  Vec3 scale{};
+  bool hasWorld = false, hasScale = false;
+};
+
+// The shapes that can overlap anything, by their left edges. Things move little from one frame to the next, so while
+// the number of shapes stays, they are sorted by insertion from the last frame's order, which costs one pass when
+// nothing has overtaken anything. No two edges compare equal, so the order is the one any sort gives.
+void Collider::SortByLeft(const std::vector<Shape>& shapes, std::vector<Edge>& byLeft) {
+  static std::vector<std::size_t> order;  // the last frame's, of all its shapes: those sorted, then the others
+  const bool isFresh = order.size() != shapes.size();
+  if (isFresh) {
+    order.resize(shapes.size());
+    std::iota(order.begin(), order.end(), 0);
+  }
+  byLeft.clear();
+  for (const std::size_t i : order) {
+    const Rect& area = shapes[i].Area;
+    if (area.Min.x <= area.Max.x) byLeft.emplace_back(area.Min.x, i);  // a NaN overlaps nothing
+  }
+  if (isFresh) {
+    std::ranges::sort(byLeft);
+  } else {
+    for (auto next = byLeft.begin(); next != byLeft.end(); ++next) {
+      const Edge edge = *next;
+      auto hole = next;
+      for (; hole != byLeft.begin() && edge < *(hole - 1); --hole) *hole = *(hole - 1);
+      *hole = edge;
+    }
+  }
+  order.clear();
+  for (const auto& [left, i] : byLeft) order.push_back(i);
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (!(shapes[i].Area.Min.x <= shapes[i].Area.Max.x)) order.push_back(i);
+  }
+}
+
 void Collider::OnEnable() {
   colliders.Join(*this, slot);
   life = ++lastLife;
@@ -178,23 +250,22 @@ void Collider::FindContacts() {
 
   // All kept for their capacity.
   static std::vector<Shape> shapes;
-  static std::vector<std::pair<float, std::size_t>> byLeft;  // left edge, place in shapes
-  static std::vector<float> rightmost;                       // the furthest right edge up to each of byLeft
+  static std::vector<Edge> byLeft;
+  static std::vector<float> rightmost;  // the furthest right edge up to each of byLeft
   static std::vector<std::size_t> near;
-  static PlacementCache placements;
   shapes.clear();
-  placements.Clear();
+  SiblingPlacements placements;
   colliders.ForEach([&](Collider& each) {
     if (!takesAny && !isWanted(each)) return;
+    // Filled in place: a shape copied in whole from one built on the stack stalls on every copy.
+    Shape& shape = shapes.emplace_back();
+    shape.Source = &each;
+    shape.Life = each.life;
     const Measure measure = each.MeasureIn(placements);
-    shapes.push_back({&each, each.life, measure.Area, measure.Rounding});
+    shape.Area = measure.Area;
+    shape.Rounding = measure.Rounding;
   });
-  byLeft.clear();
-  for (std::size_t i = 0; i < shapes.size(); ++i) {
-    const Rect& area = shapes[i].Area;
-    if (area.Min.x <= area.Max.x) byLeft.emplace_back(area.Min.x, i);  // a NaN overlaps nothing
-  }
-  std::ranges::sort(byLeft);
+  SortByLeft(shapes, byLeft);
   rightmost.clear();
   for (const auto& [left, i] : byLeft) {
     rightmost.push_back(std::max(rightmost.empty() ? left : rightmost.back(), shapes[i].Area.Max.x));
@@ -240,7 +311,7 @@ bool BoxCollider::Contains(Vec2 world) const {
   return toWorld.Apply(box).Contains(world) && box.Contains(toWorld.Inverse().Apply(world));
 }
 
-Collider::Measure BoxCollider::MeasureIn(PlacementCache& placements) const {
+Collider::Measure BoxCollider::MeasureIn(SiblingPlacements& placements) const {
   return {placements.WorldTransform(Owner()).Apply(Rect::Around(Offset, Size))};
 }
 
@@ -255,7 +326,7 @@ float CircleCollider::RadiusAt(Vec3 worldScale) const {
 
 float CircleCollider::CornerRadius() const { return RadiusAt(Owner().WorldScale()); }
 
-Collider::Measure CircleCollider::MeasureIn(PlacementCache& placements) const {
+Collider::Measure CircleCollider::MeasureIn(SiblingPlacements& placements) const {
   const float radius = RadiusAt(placements.WorldScale(Owner()));
   return {Rect::Around(placements.WorldTransform(Owner()).Apply(Offset), Vec2(2 * radius)), radius};
 }

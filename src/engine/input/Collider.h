@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -49,11 +50,15 @@ class Collider : public Component {
     Rect Area;
     float Rounding = 0;
   };
+  // World placements through the parent measured last; see Collider.cpp.
+  class SiblingPlacements;
   // Bounds and CornerRadius at once, through placements shared with the other colliders of the pass.
-  virtual Measure MeasureIn(PlacementCache& placements) const = 0;
+  virtual Measure MeasureIn(SiblingPlacements& placements) const = 0;
 
  private:
   struct Shape;
+  using Edge = std::pair<float, std::size_t>;  // a left edge and the place of its shape
+  static void SortByLeft(const std::vector<Shape>& shapes, std::vector<Edge>& byLeft);
   void NoticeContacts(const std::vector<Shape>& shapes, const std::vector<std::size_t>& near, const Shape& own);
 
   int slot = -1;
@@ -89,7 +94,7 @@ class BoxCollider : public Collider {
   void Declare(Fields& fields) override;
 
  protected:
-  Measure MeasureIn(PlacementCache& placements) const override;
+  Measure MeasureIn(SiblingPlacements& placements) const override;
 };
 
 class CircleCollider : public Collider {
@@ -102,7 +107,7 @@ class CircleCollider : public Collider {
 
  protected:
   float CornerRadius() const override;
-  Measure MeasureIn(PlacementCache& placements) const override;
+  Measure MeasureIn(SiblingPlacements& placements) const override;
 
  private:
   float RadiusAt(Vec3 worldScale) const;
