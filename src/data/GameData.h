@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,12 @@ struct ProjectileAttr;
 struct HitLoot {
   std::int64_t Gold = 0;
   bool IsBuffed = false;
+};
+
+// The equipment's bonus to every stat of every role, each summed as GameData::GetBeastEquipValue sums it, in one pass:
+// for a list of many beasts at once. It is a snapshot: take it again after the equipment changes.
+struct EquipBonuses {
+  std::array<std::array<float, std::size_t(eStat::Nothing) + 1>, std::size_t(eBeastRole::Fly) + 1> Sum{};
 };
 
 // The game's balance: the tables, the built-in tuning and every formula over them and the player's levels.
@@ -95,6 +102,8 @@ class GameData : public GameTables, public Tuning {
   float GetBeastLobbyRecovery(int id) const;
   float GetBeastBattleRecovery(int id) const;
   float GetBeastEquipValue(int id, eStat stat) const;
+  EquipBonuses GetEquipBonuses() const;
+  float GetBeastPower(int id, const EquipBonuses& equipment) const;
   double GetBeastLevelUpCost(int id) const;  // gold
   int GetBeastUnionCost(int id) const;       // meat
 

@@ -424,14 +424,13 @@ TEST_F(DrawingTest, ShapingAgainGivesTheSameGlyphsUntilTheLanguageOrFontChanges)
 TEST(ShapeCacheTest, GivesOnlyWhatWasKeptUnderTheWholeKeyAndDropsTheLeastRecentlyUsed) {
   const auto shaped = [](float width) { return ShapedText{{ShapedText::Line{width, {}}}}; };
   const auto widthOf = [](const ShapedText* found) { return found ? found->Lines.at(0).Width : -1.0f; };
-  const ShapeKey kept{"12Qa", "M PLUS 2", FontStyle::Bold, -1};
+  const ShapeKey kept{"12Qa", "M PLUS 2", FontStyle::Bold};
   ShapeCache cache(3);
   cache.Keep(kept, shaped(1));
   EXPECT_EQ(widthOf(cache.Find(kept)), 1);
-  for (const ShapeKey& near :
-       {ShapeKey{"12Qb", kept.Font, kept.Style, -1}, ShapeKey{"12Qa", "", kept.Style, -1},
-        ShapeKey{"12Qa", kept.Font, FontStyle::Normal, -1}, ShapeKey{"12Qa", kept.Font, kept.Style, 640}}) {
-    EXPECT_EQ(cache.Find(near), nullptr) << near.Text << near.Font << int(near.Style) << near.WrapUnits;
+  for (const ShapeKey& near : {ShapeKey{"12Qb", kept.Font, kept.Style}, ShapeKey{"12Qa", "", kept.Style},
+                               ShapeKey{"12Qa", kept.Font, FontStyle::Normal}}) {
+    EXPECT_EQ(cache.Find(near), nullptr) << near.Text << near.Font << int(near.Style);
   }
 
   // Keeping a key again replaces its shape; a full cache drops the one found or kept longest ago.

@@ -46,6 +46,7 @@ class GearTest : public WorkshopTest {
 TEST_F(GearTest, ItemsSwapAndStrengthenTheirRoleOnlyInAnOpenSetSlot) {
   OpenWith({{kGloves, 1, 1}, {kHelmet, 1, 2}});
   const float close = db().GetBeastPower(kFirst), tank = db().GetBeastPower(kSecond);
+  const EquipBonuses unequipped = db().GetEquipBonuses();
   Move(1, 2);
   EXPECT_EQ(std::pair(IdAt(1), IdAt(2)), std::pair(kHelmet, kGloves));
   Move(2, kLastSet);
@@ -53,6 +54,12 @@ TEST_F(GearTest, ItemsSwapAndStrengthenTheirRoleOnlyInAnOpenSetSlot) {
   Move(2, kFirstSet);
   EXPECT_GT(db().GetBeastPower(kFirst), close);
   EXPECT_EQ(db().GetBeastPower(kSecond), tank);
+
+  // A page of many beasts sums the equipment once, to the same bits; the sums are of the moment they were taken.
+  for (const auto& [id, row] : db().BeastDic) {
+    EXPECT_EQ(db().GetBeastPower(id, db().GetEquipBonuses()), db().GetBeastPower(id)) << id;
+  }
+  EXPECT_EQ(db().GetBeastPower(kFirst, unequipped), close);
 }
 
 TEST_F(GearTest, TheTrashGivesBackOrDiscards) {

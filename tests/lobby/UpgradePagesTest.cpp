@@ -16,6 +16,8 @@
 namespace skarn {
 namespace {
 
+constexpr int kGloves = 1910101;  // raises the power of kFirst's role
+
 class UpgradePagesTest : public WorkshopTest {
  protected:
   static UILevelCreateItem& Row(eLobbyStatus type) { return *Ruler().LevelCreate->ItemDic[type]; }
@@ -140,6 +142,10 @@ TEST_F(UpgradePagesTest, ABeastRowFollowsItsLevelAndTheLanguageAsCoinsLand) {
   };
   Open("BeastsTab");
   for (const int level : {1, 2, 2, GameData::BeastMaxLevel - 40}) shows(level);
+  const std::string unequipped = row.Power->Text;
+  UserProperty::EquipList.push_back(std::make_shared<EquipData>(kGloves, 30, EquipPlace::kFirstSet));
+  shows(GameData::BeastMaxLevel - 40);
+  EXPECT_NE(row.Power->Text, unequipped) << "gloves raise its power at the next coin";
   const std::string english = row.Cost->Text;
   Localize{eLang::DE};
   shows(GameData::BeastMaxLevel - 40);

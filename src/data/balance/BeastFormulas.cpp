@@ -28,6 +28,16 @@ float GameData::GetBeastEquipValue(int id, eStat stat) const {
   return sum;
 }
 
+EquipBonuses GameData::GetEquipBonuses() const {
+  EquipBonuses bonuses;
+  for (const EquipDataPtr& owned : UserProperty::EquipList) {
+    if (!EquipPlace::IsSet(owned->Place)) continue;
+    const EquipItemDB& item = EquipItemDic[owned->ID];
+    bonuses.Sum[std::size_t(item.Role)][std::size_t(item.Stat())] += item.GetStatValue(owned->Level);
+  }
+  return bonuses;
+}
+
 float GameData::GetBeastRawPower(int id) const {
   const BeastStatusDB& row = BeastDic[id];
   const float level = float(LevelOf(id));
@@ -36,6 +46,11 @@ float GameData::GetBeastRawPower(int id) const {
 
 float GameData::GetBeastPower(int id) const {
   return Raised(GetBeastRawPower(id), BattleStatusDic[eBattleStatus::Power], GetBeastEquipValue(id, eStat::Power));
+}
+
+float GameData::GetBeastPower(int id, const EquipBonuses& equipment) const {
+  const float bonus = equipment.Sum[std::size_t(BeastDic[id].Role)][std::size_t(eStat::Power)];
+  return Raised(GetBeastRawPower(id), BattleStatusDic[eBattleStatus::Power], bonus);
 }
 
 float GameData::GetBeastRawMaxStamina(int id) const { return BeastDic[id].MaxStaminaTable.at(LevelOf(id)); }

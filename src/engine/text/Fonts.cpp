@@ -117,22 +117,8 @@ ShapedText::Line ReadLine(const PangoLayoutLine& source, const char* text) {
   return line;
 }
 
-}  // namespace
-
-void Fonts::SetLanguage(std::string_view tag) {
-  if (tag == language) return;
-  language = tag;
-  ++revision;
-  shapes.Clear();
-}
-
-int Fonts::Revision() { return revision; }
-
-ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float wrapWidth) {
-  const int wrapUnits = wrapWidth > 0 && wrapWidth < kWidestLine ? int(wrapWidth * kUnitsPerEm) : -1;
-  const ShapeKey key{utf8, style.Font, style.Style, wrapUnits};
-  if (const ShapedText* known = shapes.Find(key)) return *known;
-
+// `wrapUnits` is the line width in Pango's units, or -1.
+ShapedText ShapeNow(const std::string& utf8, const TextStyle& style, int wrapUnits) {
   PangoContext* context = Shaper::Instance().Context.get();
   pango_context_set_language(context, pango_language_from_string(language.c_str()));
   const Owned<PangoLayout> owner(pango_layout_new(context), g_object_unref);
@@ -153,7 +139,28 @@ ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float w
     const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, nullptr);
     shaped.BreaksWord |= !breaks[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
   }
-  return shapes.Keep(key, std::move(shaped));
+  return shaped;
+}
+
+}  // namespace
+
+void Fonts::SetLanguage(std::string_view tag) {
+  if (tag == language) return;
+  language = tag;
+  ++revision;
+  shapes.Clear();
+}
+
+int Fonts::Revision() { return revision; }
+
+ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float wrapWidth) {
+  const int wrapUnits = wrapWidth > 0 && wrapWidth < kWidestLine ? int(wrapWidth * kUnitsPerEm) : -1;
+  // Only texts that do not wrap are kept. A wrapped one is shaped at several widths as it is balanced, and its label
+  // keeps what came of that; kept too, long texts had raised a whole game's peak memory by 0.4 MiB.
+  if (wrapUnits >= 0) return ShapeNow(utf8, style, wrapUnits);
+  const ShapeKey key{utf8, style.Font, style.Style};
+  if (const ShapedText* known = shapes.Find(key)) return *known;
+  return shapes.Keep(key, ShapeNow(utf8, style, -1));
 }
 
 GlyphImage Fonts::Paint(GlyphId glyph, float pixelsPerEm, float grow, float shift) {

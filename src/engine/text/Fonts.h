@@ -54,8 +54,8 @@ class Fonts {
   static void SetLanguage(std::string_view tag);
   static int Revision();  // changes with the language
 
-  // Uses the style's font and weight. A `wrapWidth` of 0 breaks only at line feeds. The last few hundred shapings
-  // are kept and given again (ShapeCache); a change of language drops them.
+  // Uses the style's font and weight. A `wrapWidth` of 0 breaks only at line feeds. The last few hundred texts
+  // shaped without wrapping are kept and given again (ShapeCache); a change of language drops them.
   static ShapedText Shape(const std::string& utf8, const TextStyle& style, float wrapWidth);
   // `grow` thickens the shape on every side and `shift` moves it right, both in pixels.
   static GlyphImage Paint(GlyphId glyph, float pixelsPerEm, float grow, float shift);

@@ -6,8 +6,7 @@ namespace engine {
 
 std::size_t ShapeCache::Hash::operator()(const ShapeKey& key) const {
   std::size_t hash = std::hash<std::string>()(key.Text);
-  for (const std::size_t part :
-       {std::hash<std::string>()(key.Font), std::size_t(key.Style), std::size_t(std::uint32_t(key.WrapUnits))}) {
+  for (const std::size_t part : {std::hash<std::string>()(key.Font), std::size_t(key.Style)}) {
     hash ^= part + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
   }
   return hash;

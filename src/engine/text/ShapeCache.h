@@ -10,11 +10,11 @@
 
 namespace engine {
 
-// All that a shaping depends on but the language: a change of language empties the cache instead.
+// All that the shaping of a text that does not wrap depends on but the language: a change of language empties the
+// cache.
 struct ShapeKey {
   std::string Text, Font;
   FontStyle Style = FontStyle::Normal;
-  int WrapUnits = -1;  // the line width as given to the shaper; -1 breaks only at line feeds
 
   bool operator==(const ShapeKey&) const = default;
 };

@@ -62,9 +62,11 @@ void UILevelBeast::Initialize() {
   sample.SetActive(false);
 }
 
+// Each coin that lands reloads the rows while they show; the equipment is summed once for all of them.
 void UILevelBeast::ReloadInfo() {
   for (const auto& tab : TabList) tab->ReloadInfo();
-  for (const auto& [id, item] : ItemDic) item->ReloadInfo();
+  const EquipBonuses equipment = GameData::Instance().GetEquipBonuses();
+  for (const auto& [id, item] : ItemDic) item->ReloadInfo(equipment);
 }
 
 }  // namespace skarn

@@ -47,9 +47,11 @@ void UILevelBeastItem::Bind(int id) {
 
 void UILevelBeastItem::SetIcon(int id) { Icon->Picture = App::Instance().BeastElements->GetLobbyBeastIconSprite(id); }
 
+void UILevelBeastItem::ReloadInfo() { ReloadInfo(GameData::Instance().GetEquipBonuses()); }
+
 // Late in the game every coin that lands reloads the rows, and mostly only the gauges change: a number is written
 // out again only when it or the language has changed.
-void UILevelBeastItem::ReloadInfo() {
+void UILevelBeastItem::ReloadInfo(const EquipBonuses& equipment) {
   if (!UserProperty::BeastKnownDic[ID]) return SetUnknownState();
   if (!initialized) Initialize();
 
@@ -59,7 +61,7 @@ void UILevelBeastItem::ReloadInfo() {
   SkillLockObj->SetActive(level < GameData::BeastSkillUseLevel);
   const Shown now{.Language = Localize::Current(),
                   .Level = level,
-                  .Power = db.GetBeastPower(ID),
+                  .Power = db.GetBeastPower(ID, equipment),
                   .Stamina = db.GetBeastMaxStamina(ID),
                   .Price = level >= GameData::BeastMaxLevel ? 0 : db.GetBeastLevelUpCost(ID)};
   const bool sameWords = shown && shown->Language == now.Language;

@@ -8,6 +8,7 @@
 namespace skarn {
 
 class UIBeastLevelUPEventTrigger;
+struct EquipBonuses;
 
 // The row of one form of a beast. It is a silhouette until that form is discovered.
 class UILevelBeastItem : public UILevelItem {
@@ -22,6 +23,7 @@ class UILevelBeastItem : public UILevelItem {
   void Bind(int id);
   void SetIcon(int id);
   void ReloadInfo();
+  void ReloadInfo(const EquipBonuses& equipment);  // for a whole page, which sums the equipment once
 
   void Declare(Fields& fields) override;
 

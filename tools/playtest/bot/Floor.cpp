@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/App.h"
 #include "battle/GameHost.h"
@@ -66,23 +67,38 @@ bool MergeAPair(Hand& hand) {
   return false;
 }
 
-std::vector<UIBeastLaneSlot*> OpenSlots() {
+// A beast's power goes through the whole equipment list, and a floor holds many beasts of a kind, so while the bot
+// looks each kind's is worked out once.
+class Powers {
+ public:
+  float operator()(const BeastSpirit& beast) {
+    const auto [known, isNew] = byID.try_emplace(beast.ID(), 0.0f);
+    if (isNew) known->second = Power(beast);
+    return known->second;
+  }
+
+ private:
+  std::unordered_map<int, float> byID;
+};
+
+std::vector<UIBeastLaneSlot*> OpenSlots(Powers& power) {
   std::vector<UIBeastLaneSlot*> slots;
   for (const auto& [id, slot] : LobbyScene().LaneSlots) {
     if (slot->IsEnable()) slots.push_back(slot);
   }
   std::ranges::stable_sort(slots, {},
-                           [](const auto* slot) { return slot->IsAssigned() ? Power(*slot->AssignedSpirit) : 0; });
+                           [&](const auto* slot) { return slot->IsAssigned() ? power(*slot->AssignedSpirit) : 0; });
   return slots;
 }
 
 // The best beast on the floor takes the weakest lane if it is stronger, unless it has a twin in a lane with which it
 // would make a new kind.
 bool TendLanes(Hand& hand) {
+  Powers power;
   const std::vector<BeastSpirit*> beasts = FloorBeasts();
-  const std::vector<UIBeastLaneSlot*> slots = OpenSlots();
+  const std::vector<UIBeastLaneSlot*> slots = OpenSlots(power);
   if (beasts.empty() || slots.empty() || !UserProperty::BeastEscQueue.empty()) return false;
-  BeastSpirit& best = **std::ranges::max_element(beasts, {}, [](const BeastSpirit* beast) { return Power(*beast); });
+  BeastSpirit& best = **std::ranges::max_element(beasts, {}, [&](const BeastSpirit* beast) { return power(*beast); });
 
   const BeastSpirit* champion = slots.back()->AssignedSpirit;
   if (champion && Kind(*champion) == Kind(best) && CanMerge(best) && UserProperty::BeastSlots.Count() > 1) {
@@ -93,7 +109,7 @@ bool TendLanes(Hand& hand) {
       return true;
     }
   }
-  const bool isBetter = !slots[0]->IsAssigned() || Power(best) > Power(*slots[0]->AssignedSpirit);
+  const bool isBetter = !slots[0]->IsAssigned() || power(best) > power(*slots[0]->AssignedSpirit);
   return isBetter && hand.Carry(best, Middle(*slots[0]));
 }
 
