@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <numeric>
+#include <span>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -98,7 +99,8 @@ Collider* PressSearch::At(Vec2 world, const Camera* camera) const {
   for (const Entry& entry : entries) {
     Collider& collider = *entry.Source;
     const auto inks = [&](const Picture& picture) { return picture.InksAt(world); };
-    const bool isShown = entry.Reach.Contains(world) && std::any_of(&pictures[entry.First], &pictures[entry.End], inks);
+    const std::span own = std::span(pictures).subspan(entry.First, entry.End - entry.First);
+    const bool isShown = entry.Reach.Contains(world) && std::ranges::any_of(own, inks);
     if (!isShown && !collider.Contains(world)) continue;
     const float depth = collider.Owner().Position().z;
     if (camera && !camera->Sees(collider.Owner().Layer, depth)) continue;
