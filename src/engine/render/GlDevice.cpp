@@ -64,7 +64,7 @@ void main() {
 })";
 
 // And for batches that draw their texels as they are (Batcher::Batch::IsUntinted), where a multiply by white would
-// change no bit: a pixel in about a tenth less time again, since the tint need not be interpolated.
+// change no bit. With no tint to interpolate, software GL drew the title in about 5 % less processor time a frame.
 constexpr const char* kUntintedFragmentShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
