@@ -4,6 +4,7 @@
 #include "engine/render/SpriteView.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/system/Application.h"
 #include "engine/text/ShapeCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -156,19 +157,63 @@ TEST_F(DrawingTest, PlainArtLooksTheSameThroughEitherShader) {
   EXPECT_GT(drawn, 5000);
 }
 
+// Art drawn as it is goes through the shortest shader, which must leave every bit as the plain one does; pixels that
+// the tinted square does not draw must come out the same whichever shader drew the white one.
+TEST_F(DrawingTest, UntintedArtLooksTheSameThroughThePlainShader) {
+  SpriteView& view = Square("white", 0);
+  view.Picture = Sprite::Get("title/backdrop#near");
+  view.Size = {2.5f, 4};
+  view.Owner().SetLocalPosition({-1.5f, 0, 0});
+  SpriteView& tinted = Square("tinted", 1);
+  tinted.Picture = view.Picture;
+  tinted.Size = view.Size;  // sampled as finely, so that it joins the white one's batch
+  tinted.Color = {1, 1, 1, 0.99f};
+  tinted.Owner().SetLocalPosition({1.5f, 0, 0});
+  Renderer renderer;
+  const auto batchOfThePage = [&] {
+    for (const Batcher::Batch& batch : renderer.Compose(kScreenSize).Batches()) {
+      if (batch.Source) return batch;
+    }
+    return Batcher::Batch();
+  };
+
+  tinted.SetEnabled(false);
+  ASSERT_TRUE(batchOfThePage().IsUntinted());
+  const Bitmap untinted = Screenshot::Take(0.5f);
+  tinted.SetEnabled(true);
+  ASSERT_FALSE(batchOfThePage().IsUntinted());
+  ASSERT_TRUE(batchOfThePage().IsPlain());
+  const Bitmap plain = Screenshot::Take(0.5f);
+  view.SetEnabled(false);
+  const Bitmap tintedAlone = Screenshot::Take(0.5f);
+  int differing = 0, compared = 0, drawn = 0;
+  for (std::size_t i = 0; i < plain.Pixels.size(); ++i) {
+    const Pixel a = untinted.Pixels[i], b = plain.Pixels[i], t = tintedAlone.Pixels[i];
+    if (t.r + t.g + t.b > 0) continue;
+    ++compared;
+    differing += a != b;
+    drawn += a.r + a.g + a.b > 0;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(drawn, 5000);
+  EXPECT_LT(compared, int(plain.Pixels.size()));  // the tinted square showed
+}
+
 TEST(BatcherTest, TellsPlainArtFromArtWithOtherPartsOfALook) {
   const Texture page;
   const struct {
     const char* Name;
     const Texture* Source;
     Vertex Shade;
-    bool Expected;
+    bool Expected, IsUntinted;
   } kCases[] = {
-      {"multiplied", &page, {.Multiply = {0.5f, 2, 1, 0.5f}}, true},
-      {"plain colour", nullptr, {}, false},
-      {"with an added colour", &page, {.Add = {0, 0.1f, 0}}, false},
-      {"greyed", &page, {.Saturation = 0.5f}, false},
-      {"additive", &page, {.Cover = 0}, false},
+      {"as it is", &page, {}, true, true},
+      {"multiplied", &page, {.Multiply = {0.5f, 2, 1, 0.5f}}, true, false},
+      {"only more transparent", &page, {.Multiply = {1, 1, 1, 0.5f}}, true, false},
+      {"plain colour", nullptr, {}, false, false},
+      {"with an added colour", &page, {.Add = {0, 0.1f, 0}}, false, false},
+      {"greyed", &page, {.Saturation = 0.5f}, false, false},
+      {"additive", &page, {.Cover = 0}, false, false},
   };
   Batcher batcher;
   for (const auto& row : kCases) {
@@ -179,6 +224,7 @@ TEST(BatcherTest, TellsPlainArtFromArtWithOtherPartsOfALook) {
     batcher.Add(row.Source, triangle, {{}, {540, 960}});
     ASSERT_EQ(batcher.Batches().size(), 1u) << row.Name;
     EXPECT_EQ(batcher.Batches()[0].IsPlain(), row.Expected) << row.Name;
+    EXPECT_EQ(batcher.Batches()[0].IsUntinted(), row.IsUntinted) << row.Name;
   }
 }
 
@@ -275,11 +321,13 @@ TEST(BatcherTest, LeavesOutWhatAnOpaqueRectangleHides) {
   add(nullptr, {{0, 0}, {500, 900}});
   add(&art, {{10, 10}, {50, 50}}, 0.5f);
   add(&art, {{500, 900}, {600, 1000}});  // only partly under what follows
+  EXPECT_FALSE(batcher.Batches()[1].IsUntinted());
   add(&art, {{0, 0}, {520, 940}});
   EXPECT_EQ(drawn(), 4u);
   ASSERT_EQ(batcher.Batches().size(), 3u);
   EXPECT_TRUE(batcher.Batches()[2].IsOpaque);
   EXPECT_FALSE(batcher.Batches()[1].IsOpaque);
+  EXPECT_TRUE(batcher.Batches()[1].IsUntinted());  // the translucent square went under it
   // The plain colour that it hid no longer holds its batch to the whole shader.
   add(&art, {{0, 0}, {540, 960}});
   EXPECT_TRUE(batcher.Batches()[0].IsOpaque);

@@ -23,6 +23,10 @@ bool IsPlain(const Texture* texture, std::span<const Vertex> polygon) {
          });
 }
 
+bool IsTinted(std::span<const Vertex> polygon) {
+  return std::ranges::any_of(polygon, [](const Vertex& vertex) { return vertex.Multiply != Rgba::White(); });
+}
+
 // Whether a convex polygon fills its bounds: it has a corner in each of theirs.
 bool IsRectangle(std::span<const Vertex> polygon, const Rect& bounds) {
   if (polygon.size() != 4) return false;
@@ -76,7 +80,7 @@ void Batcher::Begin(Vec2 screenSize) {
   for (Batch& batch : batches) {
     batch.Source = nullptr;
     batch.NeedsMipmaps = batch.IsOpaque = false;
-    batch.Effects = 0;
+    batch.Effects = batch.Tints = 0;
     batch.Indices.clear();
   }
   batchCount = 0;
@@ -104,9 +108,11 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   if (isOpaque && IsRectangle(polygon, bounds)) HideUnder(bounds);
   const std::size_t index = BatchFor(texture, needsMipmaps, isOpaque, bounds);
   const bool isPlain = IsPlain(texture, polygon);
+  const bool isTinted = IsTinted(polygon);
   batches[index].Effects += isPlain ? 0 : 1;
+  batches[index].Tints += isTinted ? 1 : 0;
   std::vector<std::uint32_t>& indices = batches[index].Indices;
-  placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3, isPlain});
+  placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3, isPlain, isTinted});
   const auto first = std::uint32_t(vertices.size());
   for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
   for (std::uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
@@ -133,6 +139,7 @@ void Batcher::HideUnder(const Rect& rectangle) {
     std::fill_n(start, hidden.Count, *start);
     hidden.Count = 0;
     batch.Effects -= hidden.IsPlain ? 0 : 1;
+    batch.Tints -= hidden.IsTinted ? 1 : 0;
   }
 }
 

@@ -45,8 +45,10 @@ class Batcher {
     bool NeedsMipmaps = false;        // some polygon spans more than kSharpestFootprint texels a pixel
     bool IsOpaque = false;            // every pixel it draws hides what lies behind
     int Effects = 0;                  // of the polygons it still draws, those with more to a look than a multiply
+    int Tints = 0;                    // of those it still draws, those whose multiply is not plain white
 
     bool IsPlain() const { return Effects == 0; }
+    bool IsUntinted() const { return Effects == 0 && Tints == 0; }  // it draws its texels as they are
     std::vector<std::uint32_t> Indices;
   };
 
@@ -66,7 +68,7 @@ class Batcher {
   struct Placed {
     Rect Bounds;
     std::size_t Batch = 0, First = 0, Count = 0;  // of the batch's indices
-    bool IsPlain = true;
+    bool IsPlain = true, IsTinted = false;
   };
 
   bool Covers(const Texture* texture, bool needsMipmaps, std::span<const Vertex> polygon, const Rect& bounds) const;

@@ -37,7 +37,7 @@ class GlDevice {
   void DropUnusedTextures();
   void MakeRoomFor(std::size_t bytes);  // drops pages that the frame does not draw, the longest unused first
 
-  unsigned program = 0, plainProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  unsigned program = 0, plainProgram = 0, untintedProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   unsigned sharpSampler = 0, mipmapSampler = 0;
   std::unordered_map<const Texture*, Loaded> textures;
   std::size_t textureBytes = 0;
