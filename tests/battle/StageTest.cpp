@@ -23,6 +23,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "lobby/lanes/SlotMessages.h"
 #include "playtest/Sight.h"
 #include "projectiles/skills/BeastSkill.h"
@@ -351,6 +352,19 @@ TEST_F(StageTest, AJumpAskedWhileTheStageChangesIsIgnoredAndKeepsTheRun) {
   EXPECT_FALSE(IsVisible("Popup/Right"));
   ASSERT_TRUE(AwaitStage(552));
   EXPECT_TRUE(Clock().IsRecording());
+}
+
+// The clock writes its text only when the whole second changes, so a stale second would stay on screen.
+TEST_F(StageTest, TheTimeAttackClockFollowsTheRunSecondBySecond) {
+  ASSERT_TRUE(Clock().IsRecording());
+  const Label& clock = *Clock().TimeAttackElapsedTime;
+  std::vector<std::string> shown;
+  for (int i = 0; i < 3; ++i) {
+    Run(0.7f);
+    EXPECT_EQ(clock.Text, UITimeAttack::ClockText(UserProperty::TimeAttackElapsedTime));
+    shown.push_back(clock.Text);
+  }
+  EXPECT_NE(shown.front(), shown.back());
 }
 
 TEST(TimeAttackClockTest, GrowsHoursAndDays) {

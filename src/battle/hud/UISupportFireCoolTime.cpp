@@ -37,11 +37,11 @@ void UISupportFireCoolTime::setRunning(bool value) {
 
 void UISupportFireCoolTime::OnFrame() {
   if (!isRunning) return;
-  Slider& slider = Owner().Require<Slider>();
+  if (!slider) slider = &Owner().Require<Slider>();
   if (UserProperty::IsUnderCoolTime(coolTimeType)) {
-    return slider.SetValue(UserProperty::GetRemainCoolTimeRate(coolTimeType));
+    return slider->SetValue(UserProperty::GetRemainCoolTimeRate(coolTimeType));
   }
-  slider.SetValue(1);
+  slider->SetValue(1);
   setRunning(false);
   Call(onFinishCoolTime);
 }

@@ -69,7 +69,13 @@ void UITimeAttack::ShowRecordFinishUI(std::int64_t minStage, std::int64_t maxSta
   toast(Format(Localize::Word(kFinishText), minStage, maxStage, Format(Localize::Word(kMinutesText), minutes)));
 }
 
-void UITimeAttack::SetTimeAttackElapsedText(float elapsed) { TimeAttackElapsedTime->Text = ClockText(elapsed); }
+// Called every frame while a run is timed; the text changes once a second.
+void UITimeAttack::SetTimeAttackElapsedText(float elapsed) {
+  const int whole = TruncateToInt(elapsed);
+  if (whole == shownSeconds) return;
+  shownSeconds = whole;
+  TimeAttackElapsedTime->Text = ClockText(elapsed);
+}
 
 std::string UITimeAttack::ClockText(float seconds) {
   const int whole = TruncateToInt(seconds);

@@ -39,6 +39,7 @@ class UITimeAttack : public Component {
   Routine toastOnceShown(std::string text);
 
   std::int64_t activeMinStage = 0, activeMaxStage = 0;
+  int shownSeconds = -1;  // the whole seconds that the clock's text shows
 };
 
 }  // namespace skarn
