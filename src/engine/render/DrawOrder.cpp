@@ -1,7 +1,9 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -26,13 +28,24 @@ bool Is(const Component& component) {
 }
 
 unsigned RolesOf(const Component& component) {
+  // A map's lookup divides by its bucket count; the few classes of a tree mostly find their answer in a small table
+  // in front of it, one place for each class that the map then never sees again.
+  struct Known {
+    const std::type_info* Class = nullptr;
+    unsigned Roles = 0;
+  };
+  static std::array<Known, 128> recent;
   static std::unordered_map<const std::type_info*, unsigned> byClass;
-  const auto [known, isNew] = byClass.try_emplace(&typeid(component), 0);
+  const std::type_info* type = &typeid(component);
+  Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % recent.size()];
+  if (slot.Class == type) return slot.Roles;
+  const auto [known, isNew] = byClass.try_emplace(type, 0);
   if (isNew) {
     known->second = (Is<Drawable>(component) ? kDrawable : 0) | (Is<Graphic>(component) ? kWidget : 0) |
                     (Is<SortingGroup>(component) ? kSortingGroup : 0) | (Is<Canvas>(component) ? kCanvas : 0) |
                     (Is<Clipper>(component) ? kClipper : 0);
   }
+  slot = {type, known->second};
   return known->second;
 }
 
