@@ -1,7 +1,9 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -26,23 +28,25 @@ bool Is(const Component& component) {
 }
 
 unsigned RolesOf(const Component& component) {
+  // A map's lookup divides by its bucket count; the few classes of a tree mostly find their answer in a small table
+  // in front of it, one place for each class that the map then never sees again.
+  struct Known {
+    const std::type_info* Class = nullptr;
+    unsigned Roles = 0;
+  };
+  static std::array<Known, 128> recent;
   static std::unordered_map<const std::type_info*, unsigned> byClass;
-  const auto [known, isNew] = byClass.try_emplace(&typeid(component), 0);
+  const std::type_info* type = &typeid(component);
+  Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % recent.size()];
+  if (slot.Class == type) return slot.Roles;
+  const auto [known, isNew] = byClass.try_emplace(type, 0);
   if (isNew) {
     known->second = (Is<Drawable>(component) ? kDrawable : 0) | (Is<Graphic>(component) ? kWidget : 0) |
                     (Is<SortingGroup>(component) ? kSortingGroup : 0) | (Is<Canvas>(component) ? kCanvas : 0) |
                     (Is<Clipper>(component) ? kClipper : 0);
   }
+  slot = {type, known->second};
   return known->second;
-}
-
-// The node's first component in that role, as Node::Get finds it.
-template <class T>
-T* First(const Node& node, unsigned role) {
-  for (const auto& component : node.Components()) {
-    if (RolesOf(*component) & role) return static_cast<T*>(component.get());
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -73,12 +77,17 @@ const std::vector<DrawOrder::Entry>& DrawOrder::Collect(const Node& root) {
 
 void DrawOrder::Visit(const Node& node, Scope scope) {
   scope.World = scope.World * node.LocalTransform();
+  // Each component's roles are looked up once, both for what the node sets up and for what it draws. The children
+  // are visited only after the node's own entries, so that they may reuse the list.
+  const auto& components = node.Components();
+  roles.clear();
+  for (const auto& component : components) roles.push_back(RolesOf(*component));
   Enter(node, scope);
-  for (const auto& component : node.Components()) {
-    const unsigned roles = component->Enabled() ? RolesOf(*component) : 0;
-    auto* drawable = roles & kDrawable ? static_cast<Drawable*>(component.get()) : nullptr;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const unsigned role = components[i]->Enabled() ? roles[i] : 0;
+    auto* drawable = role & kDrawable ? static_cast<Drawable*>(components[i].get()) : nullptr;
     if (!drawable || !(drawable->Color.a > 0)) continue;
-    const bool isWidget = scope.Host && (roles & kWidget);
+    const bool isWidget = scope.Host && (role & kWidget);
     if (drawable->UnderGroup && scope.Group >= 0) {
       const Member& group = members[scope.Group];
       Enlist(group.Group, group.Layer, group.Order, INFINITY, int(found.size()));
@@ -94,7 +103,19 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
   }
 }
 
+// The node's first component in that role, as Node::Get finds it, from the roles Visit found.
+template <class T>
+T* DrawOrder::First(const Node& node, unsigned role) const {
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    if (roles[i] & role) return static_cast<T*>(node.Components()[i].get());
+  }
+  return nullptr;
+}
+
 void DrawOrder::Enter(const Node& node, Scope& scope) {
+  unsigned any = 0;
+  for (const unsigned role : roles) any |= role;
+  if (!(any & (kSortingGroup | kCanvas | kClipper))) return;
   const float depth = scope.World.Origin.z;
   if (const auto* group = First<SortingGroup>(node, kSortingGroup); group && group->Enabled()) {
     scope.Group = Enlist(scope.Group, group->Sorting, group->Order, depth);

@@ -48,11 +48,14 @@ class DrawOrder {
 
   void Visit(const Node& node, Scope scope);
   void Enter(const Node& node, Scope& scope);
+  template <class T>
+  T* First(const Node& node, unsigned role) const;
   int Enlist(int group, SortLayer layer, int order, float depth, int entryIndex = -1);
   void Emit(int group);
 
   std::vector<Entry> found, sorted;
   std::vector<Member> members;
+  std::vector<unsigned> roles;  // of the node being visited, one for each of its components
 };
 
 }  // namespace engine
