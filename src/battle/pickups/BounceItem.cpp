@@ -18,7 +18,7 @@ Routine BounceItem::Drop() {
   DropMotion motion;
   motion.Launch(spreadMin, spreadMax, Owner().Position().y);
   for (float life = Random::Range(1.5f, 2.25f); life > 0; life -= Time::Delta()) {
-    if (motion.Fly(Owner()) && !motion.Rebound(kWeakestRebound)) {
+    if (motion.Fly(Owner(), Owner().Parent()->WorldTransform().Inverse()) && !motion.Rebound(kWeakestRebound)) {
       co_await Wait(Random::Range(0.5f, 1.5f));
       break;
     }

@@ -31,11 +31,12 @@ void DropMotion::Launch(Vec2 spreadMin, Vec2 spreadMax, float startY) {
   fakeGround = startY <= floor + kStreetFar ? startY + kLowStartLift : floor + Random::Range(kStreetNear, kStreetFar);
 }
 
-bool DropMotion::Fly(Node& node) {
+// As Node::SetPosition, with the parent's inverse worked out once for all the pool's items.
+bool DropMotion::Fly(Node& node, const Affine& toParent) {
   const float step = Time::RealDelta();
   const Vec3 moveTic{moveForce.x, moveForce.y + upPower, 0};
   const Vec3 position = node.Position() + moveTic * step;
-  node.SetPosition(position);
+  node.SetLocalPosition(toParent.Apply(position));
   moveForce.x = Lerp(moveForce.x, 0, step);
   upPower -= gravity * gravity * step;
   return position.y <= fakeGround;
@@ -62,8 +63,8 @@ void CoinItem::StartDrop() {
   state = State::Bounce;
 }
 
-void CoinItem::ExternalUpdate() {
-  if (state == State::Bounce && motion.Fly(Owner())) {
+void CoinItem::ExternalUpdate(const Affine& toParent) {
+  if (state == State::Bounce && motion.Fly(Owner(), toParent)) {
     if (++currentBounce >= bounceLimit || !motion.Rebound(kWeakestRebound)) state = State::Stop;
   }
   if (state != State::Stop) return;

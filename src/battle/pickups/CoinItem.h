@@ -12,7 +12,8 @@ namespace skarn {
 // The throw and bounces of a pickup, on real time.
 struct DropMotion {
   void Launch(Vec2 spreadMin, Vec2 spreadMax, float startY);
-  bool Fly(Node& node);              // one frame; true when it touches the ground
+  // One frame; true when it touches the ground. `toParent` is the inverse of the parent's world transform.
+  bool Fly(Node& node, const Affine& toParent);
   bool Rebound(float weakestPower);  // false when the bounce has died out
 
   Vec2 moveForce{};
@@ -28,8 +29,8 @@ class CoinItem : public Component {
 
   void SetSpreadMinMax(Vec2 min, Vec2 max);
   void StartDrop();
-  void ExternalUpdate();  // its pool steps it
-  void RequestPush();     // pays at once
+  void ExternalUpdate(const Affine& toParent);  // its pool steps it, giving the inverse of its world transform
+  void RequestPush();                           // pays at once
   State CurrentState() const { return state; }
 
   Action OnFinish;

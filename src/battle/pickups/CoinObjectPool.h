@@ -73,7 +73,13 @@ class CoinObjectPool : public Component {
 
   void OnFrame() override {
     dropFinished();
-    for (T* item : currentActiveItems) item->ExternalUpdate();
+    // The items hang still below this node while they fly. A payment runs listeners that might move it, so the
+    // inverse is worked out again after one.
+    Affine toParent = Owner().WorldTransform().Inverse();
+    for (T* item : currentActiveItems) {
+      item->ExternalUpdate(toParent);
+      if (item->CurrentState() == CoinItem::State::Dead) toParent = Owner().WorldTransform().Inverse();
+    }
   }
 
   ObjectPool<Ref<T>> positionObjectPool;
