@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <typeinfo>
@@ -145,35 +146,30 @@ class Collider::SiblingPlacements {
   Affine WorldTransform(const Node& node) {
     const Node* parent = node.Parent();
     if (!parent) return node.WorldTransform();
-    Take(*parent);
-    if (!hasWorld) {
-      world = parent->WorldTransform();
-      hasWorld = true;
-    }
-    return world * node.LocalTransform();
+    return Of(*parent, world, &Node::WorldTransform) * node.LocalTransform();
   }
   Vec3 WorldScale(const Node& node) {
     const Node* parent = node.Parent();
     if (!parent) return node.WorldScale();
-    Take(*parent);
-    if (!hasScale) {
-      scale = parent->WorldScale();
-      hasScale = true;
-    }
-    return node.LocalScale() * scale;
+    return node.LocalScale() * Of(*parent, scale, &Node::WorldScale);
   }
 
  private:
-  void Take(const Node& parent) {
-    if (&parent == last) return;
-    last = &parent;
-    hasWorld = hasScale = false;
+  // What `measure` gives for the parent, worked out once while the same parent comes again.
+  template <class T>
+  const T& Of(const Node& parent, std::optional<T>& known, T (Node::*measure)() const) {
+    if (&parent != last) {
+      last = &parent;
+      world.reset();
+      scale.reset();
+    }
+    if (!known) known = (parent.*measure)();
+    return *known;
   }
 
   const Node* last = nullptr;
-  Affine world;
-  Vec3 scale{};
-  bool hasWorld = false, hasScale = false;
+  std::optional<Affine> world;
+  std::optional<Vec3> scale;
 };
 
 // The shapes that can overlap anything, by their left edges. Things move little from one frame to the next, so while
