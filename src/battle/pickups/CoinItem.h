@@ -29,7 +29,7 @@ class CoinItem : public Component {
 
   void SetSpreadMinMax(Vec2 min, Vec2 max);
   void StartDrop();
-  void ExternalUpdate(const Affine& toParent);  // its pool steps it, giving the inverse of its world transform
+  void ExternalUpdate(const Affine& toParent);  // its pool steps it, with the inverse of its parent's world transform
   void RequestPush();                           // pays at once
   State CurrentState() const { return state; }
 
