@@ -109,6 +109,47 @@ TEST_F(DrawingTest, ShaderAppliesEachPartOfALook) {
   }
 }
 
+// The device keeps its buffers from frame to frame: a frame with fewer polygons than the one before must show none of
+// the earlier ones, and a frame with more must show them all.
+TEST_F(DrawingTest, EachFrameShowsItsOwnPolygonsWhateverTheFrameBeforeDrew) {
+  camera->Background = {0, 0, 1};
+  std::vector<SpriteView*> squares;
+  for (int row = 0; row < 9; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      SpriteView& square = Square("square", 0);
+      square.Size = {0.5f, 0.5f};
+      square.Owner().SetLocalPosition({float(column - 2), float(row - 4), 0});
+      squares.push_back(&square);
+    }
+  }
+  // Pixels of a shot at a fifth of the screen: 108 x 192 over a view 5.625 wide and 10 high, y down.
+  const auto at = [](const Bitmap& shot, const SpriteView* square) {
+    const Vec3 place = square->Owner().LocalPosition();
+    return shot.At(RoundToInt((place.x + 2.8125f) / 5.625f * 108), RoundToInt((5 - place.y) / 10 * 192));
+  };
+  const Pixel white{255, 255, 255, 255}, blue{0, 0, 255, 255};
+  const auto countShown = [&](const Bitmap& shot) {
+    int shown = 0;
+    for (const SpriteView* square : squares) shown += at(shot, square) == white;
+    return shown;
+  };
+
+  EXPECT_EQ(countShown(Screenshot::Take(0.2f)), 45);
+  for (std::size_t i = 1; i < squares.size(); ++i) squares[i]->SetEnabled(false);
+  const Bitmap one = Screenshot::Take(0.2f);
+  EXPECT_EQ(at(one, squares[0]), white);
+  EXPECT_EQ(countShown(one), 1);
+  for (SpriteView* square : squares) {
+    square->SetEnabled(true);
+    square->Owner().SetLocalPosition(square->Owner().LocalPosition() + Vec3(0.5f, 0, 0));
+  }
+  for (int i = 0; i < 3000; ++i) Square("under", -1).Size = {0.1f, 0.1f};  // more than a busy scene draws
+  const Bitmap more = Screenshot::Take(0.2f);
+  EXPECT_EQ(countShown(more), 45);
+  for (int row = 0; row < 9; ++row) EXPECT_EQ(more.At(16, RoundToInt((9 - row) / 10.0f * 192)), blue) << row;
+  EXPECT_EQ(more.At(5, 5), blue);
+}
+
 TEST(BatcherTest, JoinsAnEarlierBatchOnlyWhenNothingLiesBetween) {
   const Texture panel, icon;
   Batcher batcher;

@@ -150,28 +150,25 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   ++frame;
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(GLint(area.Min.x), GLint(area.Min.y), GLsizei(area.Width()), GLsizei(area.Height()));
-  for (const GLuint each : {untintedProgram, plainProgram, program}) {
-    glUseProgram(each);
-    glUniform2f(glGetUniformLocation(each, "screenSize"), area.Width(), area.Height());
+  if (area.Size() != programsSize) {
+    programsSize = area.Size();
+    for (const GLuint each : {untintedProgram, plainProgram, program}) {
+      glUseProgram(each);
+      glUniform2f(glGetUniformLocation(each, "screenSize"), area.Width(), area.Height());
+    }
   }
-  glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
-
-  std::size_t indexBytes = 0;
-  for (const auto& batch : batcher.Batches()) indexBytes += std::span(batch.Indices).size_bytes();
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STREAM_DRAW);
-  std::size_t offset = 0;
-  for (const auto& batch : batcher.Batches()) {
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, std::span(batch.Indices).size_bytes(), batch.Indices.data());
-    offset += std::span(batch.Indices).size_bytes();
-  }
+  Upload(GL_ARRAY_BUFFER, vertexCapacity, std::as_bytes(batcher.Vertices()));
+  indices.clear();
+  for (const auto& batch : batcher.Batches()) indices.insert(indices.end(), batch.Indices.begin(), batch.Indices.end());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(std::span(indices)));
   // Known before any page loads, so that making room for one never drops another that this frame draws.
   for (const auto& batch : batcher.Batches()) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
-  offset = 0;
+  std::size_t offset = 0;
   // Each change of state makes software GL look its shader up again before the next call.
   bool isBlending = true;
-  GLuint boundSampler = 0, usedProgram = program;
+  GLuint boundSampler = 0, usedProgram = 0;
   for (const auto& batch : batcher.Batches()) {
     if (const GLuint wanted = batch.IsUntinted() ? untintedProgram
                               : batch.IsPlain()  ? plainProgram
@@ -194,6 +191,16 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   }
   if (!isBlending) glEnable(GL_BLEND);
   DropUnusedTextures();
+}
+
+// Software GL gives a buffer new storage, cleared, at each glBufferData. The storage is kept from frame to frame
+// instead, and grows only when a frame needs more; the frame before has been drawn by then, so nothing waits for it.
+void GlDevice::Upload(unsigned target, std::size_t& capacity, std::span<const std::byte> data) {
+  if (data.size() > capacity) {
+    capacity = std::max(data.size(), capacity * 3 / 2);
+    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(target, 0, GLsizeiptr(data.size()), data.data());
 }
 
 Bitmap GlDevice::Capture(const Batcher& batcher, int width, int height) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -31,6 +34,7 @@ class GlDevice {
     long LastFrame = 0;
   };
 
+  void Upload(unsigned target, std::size_t& capacity, std::span<const std::byte> data);
   void Bind(const Texture& texture);
   void Load(const Texture& texture, Loaded& loaded);
   void Unload(const Texture& texture, const Loaded& loaded);
@@ -39,6 +43,9 @@ class GlDevice {
 
   unsigned program = 0, plainProgram = 0, untintedProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   unsigned sharpSampler = 0, mipmapSampler = 0;
+  std::size_t vertexCapacity = 0, indexCapacity = 0;  // bytes of the buffers' storage
+  std::vector<std::uint32_t> indices;                 // the frame's, batch after batch
+  Vec2 programsSize{};                                // the screen size that the programs were last given
   std::unordered_map<const Texture*, Loaded> textures;
   std::size_t textureBytes = 0;
   long frame = 0;
