@@ -310,6 +310,105 @@ TEST(BatcherTest, KeepsSharpAndMipmappedPolygonsOfAPageApart) {
   EXPECT_EQ(batcher.Batches()[2].Indices.size(), 12u);
 }
 
+// Plain colour samples the first cell of four by four texels that is opaque white throughout, if the page has one.
+TEST(BatcherTest, FindsACellOfOpaqueWhiteForPlainColour) {
+  const Pixel white{255, 255, 255, 255};
+  const struct {
+    const char* Name;
+    int Left, Top;  // of a white square of four texels on opaque black
+    Pixel Spoiled;  // put at its last texel
+    Vec2 Expected;  // uv
+  } kCases[] = {
+      {"in its cell", 8, 4, white, {10.0f / 16, 6.0f / 8}},
+      {"across two cells", 6, 4, white, {-1, -1}},
+      {"a texel short of opaque", 8, 4, {255, 255, 255, 254}, {-1, -1}},
+      {"a texel short of white", 8, 4, {255, 254, 255, 255}, {-1, -1}},
+  };
+  for (const auto& row : kCases) {
+    Bitmap picture(16, 8, {0, 0, 0, 255});
+    for (int y = row.Top; y < row.Top + 4; ++y) {
+      for (int x = row.Left; x < row.Left + 4; ++x) picture.At(x, y) = white;
+    }
+    picture.At(row.Left + 3, row.Top + 3) = row.Spoiled;
+    const Vec2 seen = OpaqueCells(picture).WhitePoint();
+    EXPECT_EQ(seen.x < 0 ? Vec2(-1) : seen, row.Expected) << row.Name;
+  }
+  EXPECT_LT(OpaqueCells().WhitePoint().x, 0);
+}
+
+// Plain colour in a batch of art multiplies the page's white, so that the batch keeps to the plain shader; where the
+// page has no white, or the batch no page yet, it stays plain colour for the whole shader.
+TEST(BatcherTest, PlainColourInABatchOfArtSamplesItsPageWhite) {
+  Bitmap picture(16, 16, {10, 20, 30, 255});
+  for (int y = 4; y < 8; ++y) std::fill_n(&picture.At(8, y), 4, Pixel{255, 255, 255, 255});
+  const Texture page{.Painted = picture}, plainPage{.Painted = Bitmap(16, 16, {10, 20, 30, 255})};
+  page.Opaque = OpaqueCells(picture);
+  plainPage.Opaque = OpaqueCells(plainPage.Painted);
+  const Vec2 white(10.0f / 16, 6.0f / 16);
+  Batcher batcher;
+  const auto add = [&](const Texture* texture, const Rect& area) {
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 corner(i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0);
+      quad[i] = {.Position = area.Min + area.Size() * corner, .Uv = corner, .Multiply = {0.3f, 0.6f, 0.9f, 0.7f}};
+    }
+    batcher.Add(texture, quad, {{}, {540, 960}});
+  };
+  const auto solidVertices = [&] { return std::ranges::count(batcher.Vertices(), 1.0f, &Vertex::Solid); };
+
+  batcher.Begin({540, 960});
+  add(&page, {{0, 0}, {100, 100}});
+  add(nullptr, {{50, 50}, {600, 150}});  // cut by the screen's edge
+  ASSERT_EQ(batcher.Batches().size(), 1u);
+  EXPECT_TRUE(batcher.Batches()[0].IsPlain());
+  EXPECT_EQ(solidVertices(), 0);
+  for (std::size_t i = 4; i < batcher.Vertices().size(); ++i) EXPECT_EQ(batcher.Vertices()[i].Uv, white) << i;
+
+  for (const bool isPageFirst : {true, false}) {
+    batcher.Begin({540, 960});
+    if (isPageFirst) add(&plainPage, {{0, 0}, {100, 100}});
+    add(nullptr, {{50, 50}, {150, 150}});
+    if (!isPageFirst) add(&page, {{0, 0}, {100, 100}});
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    EXPECT_FALSE(batcher.Batches()[0].IsPlain()) << isPageFirst;
+    EXPECT_EQ(solidVertices(), 4) << isPageFirst;
+  }
+}
+
+// Through the plain shader and its page's white, plain colour must come out as the whole shader draws it.
+TEST_F(DrawingTest, PlainColourLooksTheSameSampledFromWhite) {
+  Bitmap picture(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) picture.At(x, y) = {std::uint8_t(x * 16), std::uint8_t(y * 16), 128, 255};
+  }
+  for (int y = 4; y < 8; ++y) std::fill_n(&picture.At(8, y), 4, Pixel{255, 255, 255, 255});
+  const Texture page{.Painted = picture};
+  Batcher batcher;
+  const auto shot = [&] {
+    batcher.Begin({108, 192});
+    const Rgba colours[] = {{0.3f, 0.6f, 0.9f, 0.7f}, {1, 0.2f, 0, 1}, {0.01f, 0.99f, 0.5f, 0.25f}};
+    for (int i = 0; i < 3; ++i) {
+      const Rect area{Vec2(10 + 30 * i, 20), Vec2(60 + 30 * i, 170)};
+      Vertex art[4], colour[4];
+      for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 at(corner == 1 || corner == 2 ? 1 : 0, corner >= 2 ? 1 : 0);
+        art[corner] = {.Position = Vec2(108, 192) * at, .Uv = at};
+        colour[corner] = {.Position = area.Min + area.Size() * at, .Multiply = colours[i]};
+      }
+      batcher.Add(&page, art, {{}, {108, 192}});
+      batcher.Add(nullptr, colour, {{}, {108, 192}});
+    }
+    return Screenshot::Of(batcher, 108, 192);
+  };
+  const Bitmap whole = shot();
+  EXPECT_FALSE(batcher.Batches()[0].IsPlain());
+  page.Opaque = OpaqueCells(picture);
+  const Bitmap plain = shot();
+  EXPECT_TRUE(batcher.Batches()[0].IsPlain());
+  EXPECT_EQ(plain.Pixels, whole.Pixels);
+  EXPECT_NE(plain.At(54, 96), whole.At(0, 0));
+}
+
 // Cells of four texels: one texel short of full alpha takes out the cell that holds it (x 100 to 103, y 4 to 7).
 TEST(BatcherTest, KnowsWhereAPictureIsOpaqueCellByCell) {
   Bitmap picture(130, 20, {0, 0, 0, 255});

@@ -107,6 +107,10 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   const bool isOpaque = Covers(texture, needsMipmaps, polygon, bounds);
   if (isOpaque && IsRectangle(polygon, bounds)) HideUnder(bounds);
   const std::size_t index = BatchFor(texture, needsMipmaps, isOpaque, bounds);
+  // Plain colour in a batch of art multiplies a white texel of its page, so that the batch keeps to a shorter shader.
+  const Texture* source = batches[index].Source;
+  const Vec2 white = texture || !source ? Vec2(-1) : source->Opaque.WhitePoint();
+  if (!texture && white.x >= 0) texture = source;
   const bool isPlain = IsPlain(texture, polygon);
   const bool isTinted = IsTinted(polygon);
   batches[index].Effects += isPlain ? 0 : 1;
@@ -114,7 +118,11 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   std::vector<std::uint32_t>& indices = batches[index].Indices;
   placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3, isPlain, isTinted});
   const auto first = std::uint32_t(vertices.size());
-  for (const Vertex& vertex : polygon) vertices.emplace_back(vertex).Solid = texture ? 0 : 1;
+  for (const Vertex& vertex : polygon) {
+    Vertex& added = vertices.emplace_back(vertex);
+    added.Solid = texture ? 0 : 1;
+    if (white.x >= 0) added.Uv = white;
+  }
   for (std::uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
 }
 

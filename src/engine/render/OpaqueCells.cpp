@@ -15,6 +15,23 @@ OpaqueCells::OpaqueCells(const Bitmap& picture)
       if (picture.At(x, y).a != 255) row[x / kCell / 64] |= std::uint64_t(1) << (x / kCell % 64);
     }
   }
+  const auto isWhite = [&](int left, int top) {
+    for (int y = top; y < top + kCell; ++y) {
+      for (int x = left; x < left + kCell; ++x) {
+        if (picture.At(x, y) != Pixel{255, 255, 255, 255}) return false;
+      }
+    }
+    return true;
+  };
+  for (int top = 0; top + kCell <= picture.Height; top += kCell) {
+    for (int left = 0; left + kCell <= picture.Width; left += kCell) {
+      const bool isOpaque = !(isClear[std::size_t(top / kCell) * words + left / kCell / 64] >> (left / kCell % 64) & 1);
+      if (isOpaque && isWhite(left, top)) {
+        whitePoint = (Vec2(left, top) + kCell / 2.0f) / texels;
+        return;
+      }
+    }
+  }
 }
 
 bool OpaqueCells::Covers(const Rect& uv, float reach) const {

@@ -24,9 +24,14 @@ class OpaqueCells {
   // Whether every texel that sampling within `uv` (0 to 1 across the picture, its top row first) may read, as far as
   // `reach` texels beyond it, is opaque.
   bool Covers(const Rect& uv, float reach) const;
+  // The middle of the first cell that is opaque white all through, where plain colour can sample a multiply of one
+  // (0 to 1 across the picture); negative where there is none. Sampling reads no texel beyond its cell on any level
+  // as long as every vertex of a polygon samples there, for then the polygon draws at its largest level.
+  Vec2 WhitePoint() const { return whitePoint; }
 
  private:
   Vec2 texels{};
+  Vec2 whitePoint{-1};
   int words = 0;                       // to a row of cells
   std::vector<std::uint64_t> isClear;  // row by row: a bit for each cell with a texel that is not opaque
 };
