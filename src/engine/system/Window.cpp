@@ -10,7 +10,9 @@
 #include <glm/common.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/render/Bitmap.h"
 #include "engine/system/Application.h"
@@ -19,6 +21,10 @@ namespace engine {
 namespace {
 
 constexpr int kTitleBarRoom = 48;
+// Mesa's software rasteriser otherwise starts a thread for every core. Past a few, each thread adds its waking and
+// its walk of the frame's tiles to every frame and draws nothing sooner at this size; so it starts no more than
+// these, unless told otherwise.
+constexpr unsigned kRasteriserThreads = 6;
 
 using Kind = WindowEvent::Kind;
 
@@ -93,6 +99,8 @@ Vec2 FirstSize() {
 }  // namespace
 
 Window::Window(const std::string& title) {
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kRasteriserThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
   Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
   if (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
