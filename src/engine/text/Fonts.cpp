@@ -273,7 +273,8 @@ class Composer {
   }
 
   // Lays out `text`, which ends with the word, in pieces from `starts`; true if they put together what Pango gives.
-  bool Agrees(const std::string& text, const std::vector<int>& starts, const TextStyle& style) {
+  static bool Agrees(const std::string& text, const std::vector<int>& starts, const TextStyle& style,
+                     std::vector<Piece>& read) {
     const Owned<PangoLayout> layout = LayOut(text, style, -1);
     if (!ReadPieces(layout.get(), starts, read)) return false;
     std::vector<Placed> placed;
@@ -282,18 +283,21 @@ class Composer {
   }
 
   const Context& ContextOf(const std::string& word, const TextStyle& style) {
-    auto [found, isNew] = contexts.try_emplace({style.Font, style.Style, word});
-    Context& context = found->second;
-    if (!isNew) return context;
+    const ContextKey key{style.Font, style.Style, word};
+    if (const auto found = contexts.find(key); found != contexts.end()) return found->second;
+    // A new word comes as the numbers grow; one from long ago is read again if it comes back.
+    if (contexts.size() >= kContextsKept) contexts.clear();
+    Context& context = contexts[key];
+    std::vector<Piece> read;
     context.AdvanceBefore.fill(kNotKnown);
-    if (!word.empty() && Agrees(word, {0}, style)) {
+    if (!word.empty() && Agrees(word, {0}, style, read)) {
       context.Word = read[0];
       context.Word.IsKnown = true;
     }
     for (std::size_t i = 0; i < kFigures.size(); ++i) {
       if (!word.empty() && !context.Word.IsKnown) break;
       const std::string text = kFigures[i] + word;
-      if (!Agrees(text, word.empty() ? std::vector{0} : std::vector{0, 1}, style)) continue;
+      if (!Agrees(text, word.empty() ? std::vector{0} : std::vector{0, 1}, style, read)) continue;
       if (!word.empty() && !(read[1].Glyphs == context.Word.Glyphs)) continue;
       context.Figures[i] = read[0];
       context.Figures[i].IsKnown = true;
@@ -312,7 +316,7 @@ class Composer {
       }
     }
     if (!word.empty()) starts.push_back(int(pairs.size()));
-    if (!Agrees(pairs + word, starts, style)) return context;
+    if (!Agrees(pairs + word, starts, style, read)) return context;
     // A figure whose glyphs are not its own piece's there is changed by the pair before it or the pair after it.
     std::array<bool, kFigures.size() * kFigures.size()> differs{};
     for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -331,9 +335,11 @@ class Composer {
     return context;
   }
 
-  std::map<std::tuple<std::string, FontStyle, std::string>, Context> contexts;  // by font, style and word
-  std::vector<Placed> line;                                                     // kept for their capacity
-  std::vector<Piece> read;
+  using ContextKey = std::tuple<std::string, FontStyle, std::string>;  // font, style and word
+  static constexpr std::size_t kContextsKept = 16;
+
+  std::map<ContextKey, Context> contexts;
+  std::vector<Placed> line;  // kept for its capacity
 };
 
 Composer numbers;
