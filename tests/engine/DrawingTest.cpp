@@ -609,6 +609,40 @@ TEST_F(DrawingTest, ShapingAgainGivesTheSameGlyphsUntilTheLanguageOrFontChanges)
   EXPECT_EQ(Fonts::Shape(kNumber, plain, 0), first);
 }
 
+// Numbers are put together from the shapes of their digits and words; that must give what Pango gives for the
+// whole text in every language and face, also where a word kerns with the digit before it, and never for a text
+// that is not such a number.
+TEST_F(DrawingTest, NumbersPutTogetherShapeAsTheWholeTextDoes) {
+  const char* const kLanguages[] = {"en", "de", "es", "fr", "id", "it",    "ja",
+                                    "ko", "pt", "ru", "th", "vi", "zh-CN", "zh-TW"};
+  const char* const kWords[] = {"", "K", "M", "B", "T", "Qa", "Qi", "Sx", "aa", "zz", "AV", "Ty", "Wo", "fi", "ffl"};
+  const TextStyle kStyles[] = {{}, {.Style = FontStyle::Normal}, {.Font = "Noto Sans"}};
+  std::vector<std::string> texts = {"1", "1a2", "12 K", "-5", "1,2.3", ",5", "12Q7", "0.5k"};
+  std::uint32_t seed = 12345;
+  for (const char* word : kWords) {
+    for (int digits = 0; digits < 10; ++digits) {
+      // Each digit after each other one, with separators between some of them.
+      std::string number = std::to_string(digits);
+      for (int i = 0; i < 6; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        number += std::to_string(seed >> 28 & 7 ? (digits + i + 1) % 10 : seed >> 24 & 7);
+        if ((seed >> 20 & 3) == 0) number += (seed >> 19 & 1) ? "," : ".";
+      }
+      texts.push_back(number + word);
+      texts.push_back(number.substr(0, 1 + digits % 4) + word);
+    }
+  }
+  for (const char* language : kLanguages) {
+    Fonts::SetLanguage(language);
+    for (const TextStyle& style : kStyles) {
+      for (const std::string& text : texts) {
+        EXPECT_EQ(Fonts::Shape(text, style, 0), Fonts::ShapeAfresh(text, style))
+            << language << " " << text << " " << style.Font << int(style.Style);
+      }
+    }
+  }
+}
+
 TEST(ShapeCacheTest, GivesOnlyWhatWasKeptUnderTheWholeKeyAndDropsTheLeastRecentlyUsed) {
   const auto shaped = [](float width) { return ShapedText{{ShapedText::Line{width, {}}}}; };
   const auto widthOf = [](const ShapedText* found) { return found ? found->Lines.at(0).Width : -1.0f; };

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -41,6 +42,16 @@ bool IsLaterInTree(const Node& a, const Node& b) {
   const auto [atA, atB] = std::ranges::mismatch(pathA, pathB);
   if (atA == pathA.end() || atB == pathB.end()) return atB == pathB.end() && atA != pathA.end();
   return (*atA)->SiblingIndex() > (*atB)->SiblingIndex();
+}
+
+// Tags are short, and the search for contacts compares one with every beast's each frame: a library call for each
+// comparison had cost more than the comparison.
+bool SameTag(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -122,11 +133,9 @@ Collider* PressSearch::At(Vec2 world, const Camera* camera) const {
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(CircleCollider);
 
-struct Collider::Shape {
+struct Collider::Shape : Measure {
   Collider* Source;
   std::uint64_t Life;
-  Rect Area;
-  float Rounding;
 
   // A listener may have disabled the collider since the shape was taken.
   bool IsCurrent() const { return Source->life == Life; }
@@ -236,14 +245,14 @@ void Collider::FindContacts() {
   colliders.ForEach([](const Collider& collider) {
     if (collider.OnContact.Empty()) return;
     const std::string* tag = collider.ContactTag.empty() ? nullptr : &collider.ContactTag;
-    const auto same = [&](const std::string* other) { return other == tag || (other && tag && *other == *tag); };
+    const auto same = [&](const std::string* other) { return other == tag || (other && tag && SameTag(*other, *tag)); };
     if (std::ranges::none_of(wanted, same)) wanted.push_back(tag);
   });
   if (wanted.empty()) return;
   const bool takesAny = std::ranges::find(wanted, nullptr) != wanted.end();
   const auto isWanted = [](const Collider& collider) {
     return !collider.OnContact.Empty() ||
-           std::ranges::any_of(wanted, [&](const std::string* tag) { return *tag == collider.Owner().Tag; });
+           std::ranges::any_of(wanted, [&](const std::string* tag) { return SameTag(*tag, collider.Owner().Tag); });
   };
 
   // All kept for their capacity.
@@ -259,9 +268,7 @@ void Collider::FindContacts() {
     Shape& shape = shapes.emplace_back();
     shape.Source = &each;
     shape.Life = each.life;
-    const Measure measure = each.MeasureIn(placements);
-    shape.Area = measure.Area;
-    shape.Rounding = measure.Rounding;
+    each.MeasureIn(placements, shape);
   });
   SortByLeft(shapes, byLeft);
   rightmost.clear();
@@ -291,7 +298,7 @@ void Collider::NoticeContacts(const std::vector<Shape>& shapes, const std::vecto
   touching.clear();
   for (const std::size_t index : near) {
     const Shape& other = shapes[index];
-    if (!ContactTag.empty() && other.Source->Owner().Tag != ContactTag) continue;
+    if (!ContactTag.empty() && !SameTag(other.Source->Owner().Tag, ContactTag)) continue;
     if (!own.IsCurrent() || !other.IsCurrent()) continue;
     touching.push_back(other.Life);
     if (std::ranges::count(before, other.Life) == 0) Guarded([&] { OnContact(*other.Source); });
@@ -309,8 +316,9 @@ bool BoxCollider::Contains(Vec2 world) const {
   return toWorld.Apply(box).Contains(world) && box.Contains(toWorld.Inverse().Apply(world));
 }
 
-Collider::Measure BoxCollider::MeasureIn(SiblingPlacements& placements) const {
-  return {placements.WorldTransform(Owner()).Apply(Rect::Around(Offset, Size))};
+void BoxCollider::MeasureIn(SiblingPlacements& placements, Measure& into) const {
+  into.Area = placements.WorldTransform(Owner()).Apply(Rect::Around(Offset, Size));
+  into.Rounding = 0;
 }
 
 void BoxCollider::Declare(Fields& fields) {
@@ -324,9 +332,10 @@ float CircleCollider::RadiusAt(Vec3 worldScale) const {
 
 float CircleCollider::CornerRadius() const { return RadiusAt(Owner().WorldScale()); }
 
-Collider::Measure CircleCollider::MeasureIn(SiblingPlacements& placements) const {
+void CircleCollider::MeasureIn(SiblingPlacements& placements, Measure& into) const {
   const float radius = RadiusAt(placements.WorldScale(Owner()));
-  return {Rect::Around(placements.WorldTransform(Owner()).Apply(Offset), Vec2(2 * radius)), radius};
+  into.Area = Rect::Around(placements.WorldTransform(Owner()).Apply(Offset), Vec2(2 * radius));
+  into.Rounding = radius;
 }
 
 Rect CircleCollider::Bounds() const {

@@ -52,8 +52,10 @@ class Collider : public Component {
   };
   // World placements through the parent measured last; see Collider.cpp.
   class SiblingPlacements;
-  // Bounds and CornerRadius at once, through placements shared with the other colliders of the pass.
-  virtual Measure MeasureIn(SiblingPlacements& placements) const = 0;
+  // Bounds and CornerRadius at once, through placements shared with the other colliders of the pass. Written in
+  // place: a measure returned and then copied in whole is read back before the two halves of its writing are done,
+  // which stalls every box.
+  virtual void MeasureIn(SiblingPlacements& placements, Measure& into) const = 0;
 
  private:
   struct Shape;
@@ -94,7 +96,7 @@ class BoxCollider : public Collider {
   void Declare(Fields& fields) override;
 
  protected:
-  Measure MeasureIn(SiblingPlacements& placements) const override;
+  void MeasureIn(SiblingPlacements& placements, Measure& into) const override;
 };
 
 class CircleCollider : public Collider {
@@ -107,7 +109,7 @@ class CircleCollider : public Collider {
 
  protected:
   float CornerRadius() const override;
-  Measure MeasureIn(SiblingPlacements& placements) const override;
+  void MeasureIn(SiblingPlacements& placements, Measure& into) const override;
 
  private:
   float RadiusAt(Vec3 worldScale) const;

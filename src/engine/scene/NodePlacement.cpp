@@ -19,12 +19,21 @@ void Node::SetLocalScale(Vec3 value) {
   local = Affine::From(position, rotation, scale);
 }
 
+namespace {
+
+// A Vec3 that a loop has carried in registers, put together in registers for returning. Left to itself, GCC writes
+// the loop's x and y to memory and reads them back as one pair, which stalls the load on every call (over a third
+// of the time of Position, the most called placement).
+[[gnu::noinline]] Vec3 Returned(float x, float y, float z) { return Vec3(x, y, z); }
+
+}  // namespace
+
 Vec3 Node::Position() const {
   Vec3 point = LocalPosition();
   for (const Node* outer = parent; outer && outer->parent; outer = outer->parent) {
     point = outer->LocalTransform().Apply(point);
   }
-  return point;
+  return Returned(point.x, point.y, point.z);
 }
 
 void Node::SetPosition(Vec3 value) { SetLocalPosition(parent->WorldTransform().Inverse().Apply(value)); }

@@ -56,7 +56,11 @@ class Fonts {
 
   // Uses the style's font and weight. A `wrapWidth` of 0 breaks only at line feeds. The last few hundred texts
   // shaped without wrapping are kept and given again (ShapeCache); a change of language drops them.
+  // A number of digits, separators and Latin letters is put together from its characters where that is known to
+  // give the same shape.
   static ShapedText Shape(const std::string& utf8, const TextStyle& style, float wrapWidth);
+  // What Pango itself gives for a text that does not wrap, never from what is kept: what Shape must agree with.
+  static ShapedText ShapeAfresh(const std::string& utf8, const TextStyle& style);
   // `grow` thickens the shape on every side and `shift` moves it right, both in pixels.
   static GlyphImage Paint(GlyphId glyph, float pixelsPerEm, float grow, float shift);
 };
