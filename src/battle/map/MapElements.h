@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "engine/resource/TemplateRef.h"
 #include "engine/scene/Node.h"
 
 namespace skarn {
@@ -14,7 +15,7 @@ class MapElements : public Component {
  public:
   struct MapSet {
     int SubId = 0;
-    Ref<Node> Prefab;
+    TemplateRef Prefab;
 
     void Declare(Fields& fields);
   };

@@ -7,6 +7,7 @@
 
 #include "data/Kinds.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/resource/TemplateRef.h"
 #include "engine/scene/Ref.h"
 #include "projectiles/skills/SkillType.h"
 
@@ -180,7 +181,7 @@ struct TroopDB {
 
 struct MapDB {
   eMapType Type = eMapType::AnyWhere;
-  Ref<Node> Prefab;
+  TemplateRef Prefab;
 };
 
 struct SkillDB {
