@@ -24,9 +24,13 @@
 #include "engine/resource/Value.h"
 #include "engine/scene/Node.h"
 
-// The names are split as the code compiles.
-#define FIELDS(...) \
-  fields.AddAll(::engine::detail::SplitNames<::engine::detail::CountNames(#__VA_ARGS__)>(#__VA_ARGS__), __VA_ARGS__)
+// The names are split as the code compiles, and cost nothing when the fields are not being listed.
+#define FIELDS(...)                                                                             \
+  do {                                                                                          \
+    static constexpr auto kFieldNames =                                                         \
+        ::engine::detail::SplitNames<::engine::detail::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
+    fields.AddAll(kFieldNames, __VA_ARGS__);                                                    \
+  } while (false)
 
 // Lets content name the component. One that only code adds needs no registration.
 #define REGISTER_COMPONENT(Type)                           \
