@@ -8,6 +8,7 @@
 #include "data/records/WreckStatus.h"
 #include "data/tables/GameTables.h"
 #include "engine/core/Math.h"
+#include "engine/resource/TemplateRef.h"
 #include "projectiles/ProjectileType.h"
 
 namespace skarn {

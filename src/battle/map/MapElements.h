@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/Prelude.h"
-#include "engine/resource/TemplateRef.h"
 #include "engine/scene/Node.h"
 
 namespace skarn {
@@ -15,7 +14,7 @@ class MapElements : public Component {
  public:
   struct MapSet {
     int SubId = 0;
-    TemplateRef Prefab;
+    Ref<Node> Prefab;  // built with the registry: built during play, maps slowed the whole game (balance.md)
 
     void Declare(Fields& fields);
   };

@@ -7,7 +7,6 @@
 
 #include "data/Kinds.h"
 #include "engine/core/OrderedMap.h"
-#include "engine/resource/TemplateRef.h"
 #include "engine/scene/Ref.h"
 #include "projectiles/skills/SkillType.h"
 
@@ -181,7 +180,7 @@ struct TroopDB {
 
 struct MapDB {
   eMapType Type = eMapType::AnyWhere;
-  TemplateRef Prefab;
+  Ref<Node> Prefab;
 };
 
 struct SkillDB {
