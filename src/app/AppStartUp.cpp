@@ -33,18 +33,21 @@ T* RequireElement(const std::string& name) {
   return element;
 }
 
-const std::vector<Ref<Node>>& Linked(const std::string& linker) {
+const std::vector<TemplateRef>& Linked(const std::string& linker) {
   return RequireElement<ResourceLinker>(linker)->LinkList;
 }
 
 void LinkCityTemplates(GameData& db) {
-  for (Node* wreck : Linked("WreckResourceLinker")) db.WreckDic.Add(ResourceLinker::IdOf(*wreck), wreck);
-  for (Node* bollard : Linked("BollardResourceLinker")) db.BollardDic.Add(ResourceLinker::IdOf(*bollard), bollard);
-  for (Node* prop : Linked("ProbResourceLinker")) db.ProbDic.Add(ResourceLinker::IdOf(*prop), prop);
-  for (Node* troop : Linked("TroopResourceLinker")) {
+  for (const TemplateRef& wreck : Linked("WreckResourceLinker"))
+    db.WreckDic.Add(ResourceLinker::IdOf(wreck.Name()), wreck);
+  for (const TemplateRef& bollard : Linked("BollardResourceLinker")) {
+    db.BollardDic.Add(ResourceLinker::IdOf(bollard.Name()), bollard);
+  }
+  for (const TemplateRef& prop : Linked("ProbResourceLinker")) db.ProbDic.Add(ResourceLinker::IdOf(prop.Name()), prop);
+  for (const TemplateRef& troop : Linked("TroopResourceLinker")) {
     const auto& kind = troop->Require<TroopPredefinedData>();
-    db.TroopDBDic.Add(ResourceLinker::IdOf(*troop),
-                      {kind.Size, kind.Role, kind.FireType, kind.OntTimeShootCount, kind.CoverageRegion, troop});
+    db.TroopDBDic.Add(ResourceLinker::IdOf(troop.Name()),
+                      {kind.Size, kind.Role, kind.FireType, kind.OntTimeShootCount, kind.CoverageRegion, troop.Get()});
   }
 }
 

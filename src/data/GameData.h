@@ -8,6 +8,7 @@
 #include "data/records/WreckStatus.h"
 #include "data/tables/GameTables.h"
 #include "engine/core/Math.h"
+#include "engine/resource/TemplateRef.h"
 #include "projectiles/ProjectileType.h"
 
 namespace skarn {
@@ -42,7 +43,7 @@ class GameData : public GameTables, public Tuning {
 
   // Templates by content id, registered at start-up.
   OrderedMap<int, MapDB> MapDic;
-  OrderedMap<int, Ref<Node>> WreckDic, BollardDic, ProbDic, BossDic;
+  OrderedMap<int, TemplateRef> WreckDic, BollardDic, ProbDic, BossDic;
   OrderedMap<int, TroopDB> TroopDBDic;
   Ref<Node> FindWreckPrefabByID(int wreckID) const;  // empty outside the ranges of city objects
   static eMapType GetMapTypeById(int id);

@@ -100,10 +100,10 @@ TEST_F(AppHelpersTest, PathsMapBothWaysAndWritesReportFailure) {
 }
 
 TEST_F(AppHelpersTest, LinkedTemplatesCarryTheirIdInTheirName) {
-  EXPECT_EQ(ResourceLinker::IdOf(Node::Create("Wreck_2100001")), 2100001);
-  EXPECT_EQ(ResourceLinker::IdOf(Node::Create("Troop_7_large")), 7);
+  EXPECT_EQ(ResourceLinker::IdOf("Wreck_2100001"), 2100001);
+  EXPECT_EQ(ResourceLinker::IdOf("Troop_7_large"), 7);
   for (const char* name : {"Wreck", "Wreck_", "Wreck_12x"}) {
-    EXPECT_THROW(ResourceLinker::IdOf(Node::Create(name)), std::exception) << name;
+    EXPECT_THROW(ResourceLinker::IdOf(name), std::exception) << name;
   }
 }
 

@@ -197,7 +197,7 @@ TEST_P(EveryLanguageTest, EveryLabelIsWholeAndLegible) {
   Look();
   PressBack();
   LookAndClose();
-  for (const Ref<Node>& consent : {app().UIElements->AgreementEU, app().UIElements->AgreementKR}) {
+  for (const TemplateRef& consent : {app().UIElements->AgreementEU, app().UIElements->AgreementKR}) {
     Node& window = consent->Clone(&app().UI->Owner());
     window.SetActive(true);
     Look();

@@ -87,5 +87,43 @@ TEST_F(ArtBakeTest, FaultsNameTheirFileAndLine) {
   }
 }
 
+// The index as the bake writes it: sorted keys, whole numbers where a number is whole, no page for a sprite of no ink.
+TEST(AtlasIndex, GivesEachSpriteAndRigAsWrittenAndRefusesDamage) {
+  TemporaryFolder resources;
+  resources.Write("Art/set/atlas.json", R"({"pages":[[8,4]],"rigs":{"doll":[{"at":[0.25,-1],"id":"arm","parent":""},
+    {"at":[0,0.1],"id":"hand","parent":"arm"}]},"sprites":{"blank":{"box":[-1,-2,3,4],"slice":[1,2,1,1],"unit":10},
+    "doll#arm":{"box":[0,0,2,2],"ink":[0,0,1,2],"page":0,"pixels":[2,0,4,4],"slice":[0,0,0,0],"unit":100},
+    "doll#hand":{"box":[0,0,1,1],"ink":[0,0,1,1],"page":0,"pixels":[0,0,2,2],"slice":[0,0,0,0],"unit":100.5}}})");
+  resources.Write("Art/broken/atlas.json", R"({"pages":[[8]],"rigs":{},"sprites":{}})");
+  Resources::SetFolder(resources.Path());
+
+  const SpriteInfo& blank = Sprite::Get("set/blank").Info();
+  EXPECT_EQ(blank.Name, "set/blank");
+  EXPECT_EQ(blank.Box, (Rect{{-1, -2}, {3, 4}}));
+  EXPECT_EQ(blank.PerWorldUnit, 10);
+  EXPECT_EQ(blank.LowBorder, Vec2(1, 1));
+  EXPECT_EQ(blank.HighBorder, Vec2(1, 2));
+  EXPECT_EQ(blank.Page, nullptr);
+
+  const SpriteInfo& arm = Sprite::Get("set/doll#arm").Info();
+  ASSERT_NE(arm.Page, nullptr);
+  EXPECT_EQ(arm.Page->File, resources.Path() + "/Art/set/page-0.png");
+  EXPECT_EQ(arm.Page->FileSize, Vec2(8, 4));
+  EXPECT_EQ(arm.Ink, (Rect{{0, 0}, {0.5f, 1}}));
+  EXPECT_EQ(arm.Uv, (Rect{{0.25f, 1}, {0.75f, 0}}));
+  EXPECT_EQ(Sprite::Get("set/doll#hand").Info().PerWorldUnit, 100.5f);
+
+  const Rig& doll = *Rig::Find("set/doll");
+  ASSERT_EQ(doll.Parts.size(), 2u);
+  EXPECT_EQ(doll.Parts[1].Name, "hand");
+  EXPECT_EQ(doll.Parts[1].Parent, "arm");
+  EXPECT_EQ(doll.Parts[1].Picture.Name(), "set/doll#hand");
+  EXPECT_EQ(doll.Parts[0].Joint, Vec2(0.25f, -1));
+  EXPECT_EQ(doll.Parts[1].Joint, Vec2(0, 0.1f));
+
+  EXPECT_THROW(Sprite::Find("broken/any"), std::runtime_error);
+  EXPECT_FALSE(Sprite::Find("missing/any"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -203,7 +203,7 @@ TEST_F(Balance, IdsFollowTheStage) {
   }
   EXPECT_EQ(GameData::GetMapTypeById(3002401), eMapType::LeaveCity);
 
-  for (const int id : {2409401, 2409100, 2409002, 2401001}) DB().ProbDic.Add(id, nullptr);
+  for (const int id : {2409401, 2409100, 2409002, 2401001}) DB().ProbDic.Add(id, {});
   DB().TroopDBDic.Add(2309001, {.CoverageRegion = {eMapType::LeaveCity}});
   DB().TroopDBDic.Add(2309002, {.CoverageRegion = {eMapType::City}});
   DB().TroopDBDic.Add(2309003, {.Role = eTroopRole::Fly, .CoverageRegion = {eMapType::AnyWhere}});

@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
+#include "engine/particles/ParticleEffect.h"
 #include "engine/resource/JsonBounds.h"
+#include "engine/resource/Templates.h"
 #include "engine/resource/Value.h"
+#include "support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -56,8 +60,61 @@ TEST(Value, UnpackRefusesDamageInsteadOfRecursingOrShiftingPastItsNumbers) {
                                   "\x00"
                                   "abc\x00\x00\x00\x00",
                                   8);
-  EXPECT_THROW(Value::Unpack(wrapped), std::runtime_error);
-  EXPECT_THROW(Value::Unpack(std::string("\x09\x00\x00\x00\x00\x00", 6)), std::runtime_error);  // no such kind
+  const std::string noSuchKind("\x09\x00\x00\x00\x00\x00", 6);
+  for (const std::string& damaged : {tooDeep, wrapped, noSuchKind}) {
+    EXPECT_THROW(Value::Unpack(damaged), std::runtime_error);
+    EXPECT_THROW(Value::Scan(damaged, [](auto...) {}), std::runtime_error);
+  }
+}
+
+TEST(Value, ScanVisitsWhatUnpackBuildsInTheSameOrder) {
+  Value map{Value::Kind::Map, "root", {}, {}, "a.yaml", 3};
+  map.items.push_back({Value::Kind::Text, "name", "/Spark", {}, "b.yaml", 9});
+  Value& list = map.items.emplace_back(Value{Value::Kind::List, "list"});
+  list.items.push_back({Value::Kind::Text, {}, "1"});
+  list.items.push_back({Value::Kind::Map, {}, {}, {{Value::Kind::Null, "gone"}}});
+  map.items.push_back({Value::Kind::Text, "last", std::string(300, 'x')});  // a length of two bytes
+
+  using Seen = std::tuple<Value::Kind, std::string, std::string>;
+  std::vector<Seen> built, scanned;
+  const auto walk = [&built](const auto& self, const Value& value) -> void {
+    built.emplace_back(value.kind, value.key, value.text);
+    for (const Value& item : value.items) self(self, item);
+  };
+  walk(walk, Value::Unpack(map.Pack()));
+  Value::Scan(map.Pack(), [&scanned](Value::Kind kind, std::string_view key, std::string_view text) {
+    scanned.emplace_back(kind, key, text);
+  });
+  EXPECT_EQ(scanned, built);
+  EXPECT_EQ(scanned.size(), 7u);
+}
+
+std::uint64_t NextSeed() {
+  RandomStream copy = ParticleEffect::Seeds();
+  return copy.Next();
+}
+
+using GameContent = EngineTest;
+
+// What a deferred template passes is read from its description; what building it takes is what its components and
+// the templates it names make.
+TEST_F(GameContent, DeferringEachTemplatePassesTheParticleSeedsThatBuildingItTakes) {
+  const std::vector<std::string> names = Templates::Names();
+  ASSERT_GT(names.size(), 100u);
+  std::vector<std::uint64_t> built;
+  for (const std::string& name : names) {
+    Templates::Get(name);
+    built.push_back(NextSeed());
+  }
+
+  Restart();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_TRUE(Templates::Defer(names[i]));
+    ASSERT_EQ(NextSeed(), built[i]) << names[i];
+  }
+  for (const std::string& name : names) Templates::Get(name);
+  EXPECT_EQ(NextSeed(), built.back());
+  EXPECT_FALSE(Templates::Defer("Nothing"));
 }
 
 }  // namespace

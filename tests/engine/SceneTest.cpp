@@ -55,6 +55,14 @@ TEST_F(Scene, CallbacksFollowAncestorsAndDestructionWaitsForTheFrameEnd) {
   EXPECT_THROW(probe->Owner(), std::runtime_error);
 }
 
+TEST(FieldNames, AreSplitAtEachCommaHoweverTheListIsSpaced) {
+  EXPECT_EQ(Fields::Of(*std::make_unique<Probe>()).size(), 4u);
+  constexpr auto names = detail::SplitNames<detail::CountNames("Inside, Outside,Friends,  HidesItself")>(
+      "Inside, Outside,Friends,  HidesItself");
+  EXPECT_EQ(names, (std::array<std::string_view, 4>{"Inside", "Outside", "Friends", "HidesItself"}));
+  EXPECT_EQ(detail::SplitNames<1>("Alone"), (std::array<std::string_view, 1>{"Alone"}));
+}
+
 TEST_F(Scene, AClonedTreeRefersToItselfAndMayHideWhenCreated) {
   Node& outside = Node::Create("outside");
   Node& original = Node::Create("original");

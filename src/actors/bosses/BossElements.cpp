@@ -12,7 +12,7 @@ void BossElements::BossSet::Declare(Fields& fields) { FIELDS(SubId, MapPrefab); 
 
 void BossElements::Declare(Fields& fields) { FIELDS(bossSets); }
 
-void BossElements::InitializeElement(OrderedMap<int, Ref<Node>>& bossDic) const {
+void BossElements::InitializeElement(OrderedMap<int, TemplateRef>& bossDic) const {
   std::vector<BossSet> sorted = bossSets;
   std::ranges::stable_sort(sorted, {}, &BossSet::SubId);
   for (const BossSet& boss : sorted) {

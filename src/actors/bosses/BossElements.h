@@ -4,6 +4,7 @@
 
 #include "app/Prelude.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/resource/TemplateRef.h"
 #include "engine/scene/Component.h"
 
 namespace skarn {
@@ -13,13 +14,13 @@ class BossElements : public Component {
  public:
   struct BossSet {
     int SubId = 0;
-    Ref<Node> MapPrefab;
+    TemplateRef MapPrefab;
 
     void Declare(Fields& fields);
   };
 
   // Adds the first template of each id, in ascending order.
-  void InitializeElement(OrderedMap<int, Ref<Node>>& bossDic) const;
+  void InitializeElement(OrderedMap<int, TemplateRef>& bossDic) const;
 
   void Declare(Fields& fields) override;
 

@@ -7,6 +7,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
+#include "engine/resource/TemplateRef.h"
 
 namespace skarn {
 
@@ -15,7 +16,7 @@ class BeastElements : public Component {
  public:
   struct BeastSet {
     int ID = 0;
-    Ref<Node> Prefab;
+    TemplateRef Prefab;
 
     void Declare(Fields& fields);
   };
@@ -40,7 +41,7 @@ class BeastElements : public Component {
   void Declare(Fields& fields) override;
 
  private:
-  OrderedMap<int, Ref<Node>> prefabs;
+  OrderedMap<int, TemplateRef> prefabs;
   OrderedMap<int, Sprite> icons;
 };
 

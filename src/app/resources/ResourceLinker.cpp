@@ -10,8 +10,7 @@ REGISTER_COMPONENT(ResourceLinker);
 
 void ResourceLinker::Declare(Fields& fields) { FIELDS(LinkList); }
 
-int ResourceLinker::IdOf(const Node& linked) {
-  const std::string& name = linked.Name();
+int ResourceLinker::IdOf(const std::string& name) {
   const std::size_t separator = name.find('_');
   int id = 0;
   if (separator != std::string::npos) {
@@ -23,15 +22,15 @@ int ResourceLinker::IdOf(const Node& linked) {
 
 OrderedMap<std::string, Ref<Node>> ResourceLinker::LinkTable() const {
   OrderedMap<std::string, Ref<Node>> table;
-  for (Node* linked : LinkList) {
-    if (!table.Contains(linked->Name())) table.Add(linked->Name(), linked);
+  for (const TemplateRef& linked : LinkList) {
+    if (!table.Contains(linked->Name())) table.Add(linked->Name(), linked.Get());
   }
   return table;
 }
 
 Node* ResourceLinker::GetObjectByName(std::string_view objectName) const {
-  for (Node* linked : LinkList) {
-    if (linked->Name() == objectName) return linked;
+  for (const TemplateRef& linked : LinkList) {
+    if (linked->Name() == objectName) return linked.Get();
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "app/Prelude.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/resource/TemplateRef.h"
 #include "engine/scene/Node.h"
 
 namespace skarn {
@@ -12,9 +13,9 @@ namespace skarn {
 // A list of templates, each named "<prefix>_<id>".
 class ResourceLinker : public Component {
  public:
-  std::vector<Ref<Node>> LinkList;
+  std::vector<TemplateRef> LinkList;  // built as each is first followed
 
-  static int IdOf(const Node& linked);
+  static int IdOf(const std::string& name);
 
   OrderedMap<std::string, Ref<Node>> LinkTable() const;  // the first of each name
   template <class T>

@@ -6,6 +6,7 @@
 #include "app/text/CharStyleSet.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
+#include "engine/resource/TemplateRef.h"
 #include "engine/scene/Component.h"
 
 namespace skarn {
@@ -14,7 +15,8 @@ namespace skarn {
 class UIElements : public Component {
  public:
   CharStyleSet DefaultFontStyleSet;
-  Ref<Node> AgreementKR, AgreementEU, PopMsgElement, LockObj, Ending;
+  TemplateRef AgreementKR, AgreementEU, Ending;  // shown seldom, so built when first shown
+  Ref<Node> PopMsgElement, LockObj;
   Sprite GoldIcon, CandyIcon, MeatIcon;
 
   OrderedMap<eLang, CharStyleSet> FontStyleSetDic;

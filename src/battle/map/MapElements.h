@@ -14,7 +14,7 @@ class MapElements : public Component {
  public:
   struct MapSet {
     int SubId = 0;
-    Ref<Node> Prefab;
+    Ref<Node> Prefab;  // built with the registry: built during play, maps slowed the whole game (balance.md)
 
     void Declare(Fields& fields);
   };

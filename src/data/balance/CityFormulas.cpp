@@ -5,6 +5,7 @@
 #include "data/IDFinder.h"
 #include "data/UserProperty.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 
 namespace skarn {
 namespace {
@@ -99,11 +100,11 @@ eMapType GameData::GetMapTypeById(int id) {
 Ref<Node> GameData::FindWreckPrefabByID(int wreckID) const {
   constexpr int kIDsOfAKind = 100000;
   switch (wreckID / kIDsOfAKind * kIDsOfAKind) {
-    case IDFinder::kWreckBase: return WreckDic[wreckID];
-    case IDFinder::kBollardBase: return BollardDic[wreckID];
+    case IDFinder::kWreckBase: return WreckDic[wreckID].Get();
+    case IDFinder::kBollardBase: return BollardDic[wreckID].Get();
     case IDFinder::kTroopBase: return TroopDBDic[wreckID].Prefab;
-    case IDFinder::kProbBase: return ProbDic[wreckID];
-    case IDFinder::kBossBase: return BossDic[wreckID];
+    case IDFinder::kProbBase: return ProbDic[wreckID].Get();
+    case IDFinder::kBossBase: return BossDic[wreckID].Get();
     default: return nullptr;
   }
 }

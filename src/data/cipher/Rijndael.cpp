@@ -77,12 +77,14 @@ constexpr std::size_t ShiftSource(std::size_t i) { return (i / 4 + kRowShift[i %
 
 Block SubstitutedAndShifted(const Block& in) {
   Block out;
+#pragma GCC unroll 32
   for (std::size_t i = 0; i < in.size(); ++i) out[i] = kSBox[in[ShiftSource(i)]];
   return out;
 }
 
 Block UnshiftedAndRestored(const Block& in) {
   Block out;
+#pragma GCC unroll 32
   for (std::size_t i = 0; i < in.size(); ++i) out[ShiftSource(i)] = kInverseSBox[in[i]];
   return out;
 }
@@ -111,6 +113,7 @@ using Columns = std::array<Word, kColumns>;
 
 Columns ColumnsOf(const Block& block) {
   Columns columns;
+#pragma GCC unroll 8
   for (std::size_t c = 0; c < kColumns; ++c) {
     columns[c] = Column(block[c * 4], block[c * 4 + 1], block[c * 4 + 2], block[c * 4 + 3]);
   }
@@ -119,6 +122,7 @@ Columns ColumnsOf(const Block& block) {
 
 Block BlockOf(const Columns& columns) {
   Block block;
+#pragma GCC unroll 32
   for (std::size_t i = 0; i < block.size(); ++i) block[i] = Byte(columns[i / 4] >> (i % 4 * 8));
   return block;
 }
@@ -128,8 +132,10 @@ Byte RowOf(Word column, std::size_t row) { return Byte(column >> (row * 8)); }
 // SubstitutedAndShifted, then MixColumns, then the round key.
 Columns MixedRound(const Columns& in, const Columns& key) {
   Columns out;
+#pragma GCC unroll 8
   for (std::size_t c = 0; c < kColumns; ++c) {
     Word column = key[c];
+#pragma GCC unroll 4
     for (std::size_t row = 0; row < 4; ++row) {
       column ^= std::rotl(kMixed[RowOf(in[(c + kRowShift[row]) % kColumns], row)], int(row * 8));
     }
@@ -141,8 +147,10 @@ Columns MixedRound(const Columns& in, const Columns& key) {
 // UnshiftedAndRestored, then UnmixColumns, then a key that has been unmixed too.
 Columns UnmixedRound(const Columns& in, const Columns& unmixedKey) {
   Columns out;
+#pragma GCC unroll 8
   for (std::size_t c = 0; c < kColumns; ++c) {
     Word column = unmixedKey[c];
+#pragma GCC unroll 4
     for (std::size_t row = 0; row < 4; ++row) {
       column ^= std::rotl(kUnmixed[RowOf(in[(c + kColumns - kRowShift[row]) % kColumns], row)], int(row * 8));
     }
@@ -237,6 +245,7 @@ std::string Rijndael::Encipher(std::string_view plain, Padding padding) const {
 std::string Rijndael::Decipher(std::string_view cipher, Padding padding) const {
   if (cipher.empty() || cipher.size() % kBlockBytes != 0) throw std::runtime_error("the cipher text is cut short");
   std::string plain;
+  plain.reserve(cipher.size());
   Block chain = initialVector;
   for (std::size_t offset = 0; offset < cipher.size(); offset += kBlockBytes) {
     const Block block = BlockAt(cipher, offset);

@@ -98,6 +98,7 @@ void ParticleEffect::Begin() {
 }
 
 void ParticleEffect::Seed(std::uint64_t seed) { seeds = RandomStream(seed); }
+RandomStream& ParticleEffect::Seeds() { return seeds; }
 
 void ParticleEffect::StepAll() {
   playing.ForEach([](ParticleEffect& effect) {

@@ -33,6 +33,7 @@ class ParticleEffect : public Drawable {
   float MaxLifetime() const;
 
   static void Seed(std::uint64_t seed);  // of the effects made from now on
+  static RandomStream& Seeds();          // whence each new effect takes its seed
   static void StepAll();                 // the engine's step
 
   Rect LocalBounds() const override;

@@ -25,6 +25,12 @@ std::optional<Value> Archive::Find(std::string_view name) {
   return Value::Unpack(found->second);
 }
 
+const std::string* Archive::Packed(std::string_view name) {
+  Open();
+  const auto found = packed.find(name);
+  return found == packed.end() ? nullptr : &found->second;
+}
+
 std::vector<std::string> Archive::Names() {
   Open();
   std::vector<std::string> names;

@@ -15,6 +15,7 @@ class Archive {
   explicit Archive(std::string resource) : resource(std::move(resource)) {}
 
   std::optional<Value> Find(std::string_view name);
+  const std::string* Packed(std::string_view name);  // null when it is missing
   std::vector<std::string> Names();
   void Close();
 

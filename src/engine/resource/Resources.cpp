@@ -13,6 +13,7 @@ std::string resourceFolder;
 }  // namespace
 
 void Resources::SetFolder(std::string folder) { resourceFolder = std::move(folder); }
+const std::string& Resources::Folder() { return resourceFolder; }
 std::string Resources::PathOf(std::string_view path) { return resourceFolder + "/" + std::string(path); }
 std::optional<std::string> Resources::Read(std::string_view path) { return ReadFile(PathOf(path)); }
 std::optional<std::string> Resources::Text(std::string_view path) { return ReadFile(PathOf(path) + ".txt"); }

@@ -10,6 +10,7 @@ namespace engine {
 class Resources {
  public:
   static void SetFolder(std::string folder);
+  static const std::string& Folder();
   static std::string PathOf(std::string_view path);
   static std::optional<std::string> Read(std::string_view path);
   // Text resources are stored as "<path>.txt".

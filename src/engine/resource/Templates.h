@@ -16,6 +16,9 @@ class Templates {
  public:
   static Node* Find(std::string_view name);
   static Node& Get(std::string_view name);  // fails when it is missing
+  // Leaves a template unbuilt until it is first asked for, as though it were built now (see Templates.cpp); false
+  // when there is none of that name.
+  static bool Defer(std::string_view name);
   static std::vector<std::string> Names();
   static void Reset();
 };

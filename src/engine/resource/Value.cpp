@@ -70,6 +70,16 @@ void UnpackValue(std::string_view& bytes, Value& value, std::string_view outerFi
   for (Value& item : value.items) UnpackValue(bytes, item, value.file, depth + 1);
 }
 
+void ScanValue(std::string_view& bytes, const Value::Visit& visit, int depth) {
+  const std::size_t kind = UnpackNumber(bytes);
+  if (kind > std::size_t(Value::Kind::Map) || depth > kMaxDepth) Fail("the baked content is damaged");
+  const std::string_view key = UnpackText(bytes);
+  UnpackText(bytes);  // the file
+  UnpackNumber(bytes);
+  visit(static_cast<Value::Kind>(kind), key, UnpackText(bytes));
+  for (std::size_t count = UnpackNumber(bytes); count > 0; --count) ScanValue(bytes, visit, depth + 1);
+}
+
 }  // namespace
 
 const Value* Value::Find(std::string_view name) const {
@@ -158,6 +168,8 @@ Value Value::Unpack(std::string_view bytes) {
   UnpackValue(bytes, value, {}, 0);
   return value;
 }
+
+void Value::Scan(std::string_view bytes, const Visit& visit) { ScanValue(bytes, visit, 0); }
 
 std::string_view Value::InternFile(std::string_view name) {
   static std::mutex mutex;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ class Value {
 
   std::string Pack() const;
   static Value Unpack(std::string_view bytes);
+  // Each value that the bytes hold, outermost first, read in place without building any.
+  using Visit = std::function<void(Kind kind, std::string_view key, std::string_view text)>;
+  static void Scan(std::string_view bytes, const Visit& visit);
   static std::string_view InternFile(std::string_view name);
 };
 

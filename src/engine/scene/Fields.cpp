@@ -55,13 +55,6 @@ Component::Factory FindComponentFactory(std::string_view name) {
   return found == Catalogue().end() ? nullptr : found->second;
 }
 
-std::string_view Fields::TakeName(std::string_view& names) {
-  const std::size_t comma = std::min(names.find(','), names.size());
-  const std::string_view name = names.substr(0, comma);
-  names.remove_prefix(std::min(names.find_first_not_of(", ", comma), names.size()));
-  return name;
-}
-
 bool Fields::Deliver(Component& receiver, std::string_view message, std::string_view argument) {
   Fields fields;
   fields.message = message;

@@ -24,7 +24,13 @@
 #include "engine/resource/Value.h"
 #include "engine/scene/Node.h"
 
-#define FIELDS(...) fields.AddAll(#__VA_ARGS__, __VA_ARGS__)
+// The names are split as the code compiles, and cost nothing when the fields are not being listed.
+#define FIELDS(...)                                                                             \
+  do {                                                                                          \
+    static constexpr auto kFieldNames =                                                         \
+        ::engine::detail::SplitNames<::engine::detail::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
+    fields.AddAll(kFieldNames, __VA_ARGS__);                                                    \
+  } while (false)
 
 // Lets content name the component. One that only code adds needs no registration.
 #define REGISTER_COMPONENT(Type)                           \
@@ -36,6 +42,27 @@ namespace engine {
 template <class Key, class T>
 class OrderedMap;
 class Cloner;
+
+namespace detail {
+
+constexpr std::size_t CountNames(std::string_view names) {
+  std::size_t count = 1;
+  for (const char c : names) count += c == ',';
+  return count;
+}
+
+template <std::size_t count>
+consteval std::array<std::string_view, count> SplitNames(std::string_view names) {
+  std::array<std::string_view, count> split;
+  for (std::string_view& name : split) {
+    name = names.substr(0, names.find(','));
+    const std::size_t next = names.find_first_not_of(", ", name.size());
+    names.remove_prefix(next == std::string_view::npos ? names.size() : next);
+  }
+  return split;
+}
+
+}  // namespace detail
 
 bool RegisterComponent(std::string_view name, Component::Factory factory);
 Component::Factory FindComponentFactory(std::string_view name);
@@ -61,8 +88,10 @@ class Fields {
   void Link(LinkKind kind, std::string_view name, T& member);
 
   template <class... T>
-  void AddAll(std::string_view names, T&... members) {
-    if (found) ((*this)(TakeName(names), members), ...);
+  void AddAll(const std::array<std::string_view, sizeof...(T)>& names, T&... members) {
+    if (!found) return;
+    std::size_t next = 0;
+    ((*this)(names[next++], members), ...);
   }
 
   // Receives a message sent by name. The handler takes nothing or a std::string_view.
@@ -90,8 +119,6 @@ class Fields {
   static bool Receives(Component& receiver, std::string_view message);
 
  private:
-  static std::string_view TakeName(std::string_view& names);
-
   std::vector<Field>* found = nullptr;
   std::string_view message, argument;
   bool deliver = false, received = false;
