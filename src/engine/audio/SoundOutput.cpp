@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -20,49 +19,6 @@
 
 namespace engine {
 namespace {
-
-// The mixer and the decoders that it brings (some fifteen libraries, some of which fill tables as they load) are
-// loaded when sound first starts, so a run without sound, such as the scripted player's, never pays for them.
-struct MixerLibrary {
-  decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
-  decltype(&Mix_CloseAudio) CloseAudio;
-  decltype(&Mix_AllocateChannels) AllocateChannels;
-  decltype(&Mix_LoadWAV) LoadWAV;
-  decltype(&Mix_FreeChunk) FreeChunk;
-  decltype(&Mix_PlayChannel) PlayChannel;
-  decltype(&Mix_HaltChannel) HaltChannel;
-  decltype(&Mix_RegisterEffect) RegisterEffect;
-  decltype(&Mix_Volume) Volume;
-  decltype(&Mix_Pause) Pause;
-  decltype(&Mix_Resume) Resume;
-  decltype(&Mix_Paused) Paused;
-  decltype(&Mix_Playing) Playing;
-};
-
-template <class Function>
-bool Bind(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
-// Null when the library or one of its functions is missing. It stays loaded for the rest of the run.
-const MixerLibrary* LoadMixer() {
-  static MixerLibrary functions;
-  static void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  static const bool isWhole =
-      library && Bind(library, "Mix_OpenAudioDevice", functions.OpenAudioDevice) &&
-      Bind(library, "Mix_CloseAudio", functions.CloseAudio) &&
-      Bind(library, "Mix_AllocateChannels", functions.AllocateChannels) &&
-      Bind(library, "Mix_LoadWAV", functions.LoadWAV) && Bind(library, "Mix_FreeChunk", functions.FreeChunk) &&
-      Bind(library, "Mix_PlayChannel", functions.PlayChannel) &&
-      Bind(library, "Mix_HaltChannel", functions.HaltChannel) &&
-      Bind(library, "Mix_RegisterEffect", functions.RegisterEffect) && Bind(library, "Mix_Volume", functions.Volume) &&
-      Bind(library, "Mix_Pause", functions.Pause) && Bind(library, "Mix_Resume", functions.Resume) &&
-      Bind(library, "Mix_Paused", functions.Paused) && Bind(library, "Mix_Playing", functions.Playing);
-  return isWhole ? &functions : nullptr;
-}
-
-const MixerLibrary* mix = nullptr;  // once sound has started
 
 constexpr int kRate = 44100, kSpeakers = 2, kBufferFrames = 1024;
 constexpr int kChannels = 32;
@@ -116,15 +72,15 @@ struct Mixer {
   std::array<bool, kChannels> IsTaken{};
 
   ~Mixer() {
-    mix->HaltChannel(-1);
-    for (const auto& [file, chunk] : Chunks) mix->FreeChunk(chunk);
-    mix->CloseAudio();
+    Mix_HaltChannel(-1);
+    for (const auto& [file, chunk] : Chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Mix_Chunk* ChunkOf(const std::string& file) {
     const auto [entry, isNew] = Chunks.try_emplace(file, nullptr);
-    if (isNew) entry->second = mix->LoadWAV(file.c_str());
+    if (isNew) entry->second = Mix_LoadWAV(file.c_str());
     return entry->second;
   }
 };
@@ -138,23 +94,23 @@ class ChannelVoice : public Voice {
   }
   ~ChannelVoice() override {
     if (owner.expired()) return;
-    mix->HaltChannel(channel);  // which also detaches the stream
+    Mix_HaltChannel(channel);  // which also detaches the stream
     mixer->IsTaken[channel] = false;
   }
 
   void Start(Mix_Chunk* chunk, bool loops) {
-    mix->PlayChannel(channel, chunk, loops || stream ? -1 : 0);
+    Mix_PlayChannel(channel, chunk, loops || stream ? -1 : 0);
     if (!stream) return;
     const auto fill = [](int, void* samples, int bytes, void* self) {
       static_cast<VorbisStream*>(self)->Fill(samples, bytes);
     };
-    mix->RegisterEffect(channel, fill, nullptr, stream.get());
+    Mix_RegisterEffect(channel, fill, nullptr, stream.get());
   }
   void SetVolume(float volume) override {
-    if (!owner.expired()) mix->Volume(channel, RoundToInt(Clamp01(volume) * float(MIX_MAX_VOLUME)));
+    if (!owner.expired()) Mix_Volume(channel, RoundToInt(Clamp01(volume) * float(MIX_MAX_VOLUME)));
   }
   void SetPaused(bool isPaused) override {
-    if (!owner.expired()) (isPaused ? mix->Pause : mix->Resume)(channel);
+    if (!owner.expired()) (isPaused ? Mix_Pause : Mix_Resume)(channel);
   }
 
  private:
@@ -174,7 +130,7 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 // SDL's audio on the driver that SDL_AUDIODRIVER names, or on SDL's first choice when it names none.
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (mix->OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -218,12 +174,10 @@ bool OpenFirstWorkingDevice() {
 
 void SoundOutput::Open() {
   if (mixer) return;
-  mix = LoadMixer();
-  if (!mix) return;
   snd_lib_error_set_handler(IgnoreAlsaError);
   const char* chosen = std::getenv("SDL_AUDIODRIVER");
   if (!(chosen && *chosen ? OpenDevice() : OpenFirstWorkingDevice())) return;
-  mix->AllocateChannels(kChannels);
+  Mix_AllocateChannels(kChannels);
   mixer = std::make_shared<Mixer>();
 }
 
@@ -233,9 +187,9 @@ void SoundOutput::SetSuspended(bool isSuspended) {
   if (!mixer) return;
   static std::array<bool, kChannels> isHeld{};  // apart from those that their sources have paused
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (!isSuspended && isHeld[channel]) mix->Resume(channel);
-    isHeld[channel] = isSuspended && mix->Playing(channel) && !mix->Paused(channel);
-    if (isHeld[channel]) mix->Pause(channel);
+    if (!isSuspended && isHeld[channel]) Mix_Resume(channel);
+    isHeld[channel] = isSuspended && Mix_Playing(channel) && !Mix_Paused(channel);
+    if (isHeld[channel]) Mix_Pause(channel);
   }
 }
 
