@@ -24,6 +24,9 @@ TEST(FrameTimesTest, ReadsQuantilesToABucketAndKeepsTheLongestExactly) {
   times.Clear();
   EXPECT_EQ(times.Count(), 0);
   EXPECT_EQ(times.Longest(), 0);
+  times.Add(5.555, 11);
+  times.Add(20.5, 12);
+  EXPECT_NEAR(times.Quantile(0.5), 5.56, 1e-9) << "counted afresh, none of the frames before the clearing";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ ContextSwitches ThreadContextSwitches() {
 
 void FrameTimes::Add(double milliseconds, std::int64_t stage) {
   const auto bucket = std::size_t(std::clamp(std::floor(milliseconds / kBucketMs), 0.0, double(kBuckets - 1)));
+  if (counts.empty()) counts.resize(kBuckets);
   ++counts[bucket];
   ++count;
   total += milliseconds;
@@ -42,7 +43,7 @@ double FrameTimes::Quantile(double share) const {
   if (count == 0) return 0;
   const auto wanted = std::int64_t(std::ceil(share * double(count)));
   std::int64_t seen = 0;
-  for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+  for (std::size_t bucket = 0; bucket < counts.size(); ++bucket) {
     seen += counts[bucket];
     if (seen < std::max<std::int64_t>(wanted, 1)) continue;
     return bucket + 1 < kBuckets ? std::min(double(bucket + 1) * kBucketMs, longest) : longest;

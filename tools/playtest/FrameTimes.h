@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
 // How long frames took, as a histogram, so that a whole game of millions of frames fits in a few kilobytes.
-// Quantiles are read to the width of a bucket; the longest is kept exactly, with the stage it came on.
+// Quantiles are read to the width of a bucket; the longest is kept exactly, with the stage it came on. The buckets
+// are made with the first frame: a run that times no frames should not carry them, as its peak memory is measured.
 class FrameTimes {
  public:
   static constexpr double kBucketMs = 0.01;
@@ -27,7 +28,7 @@ class FrameTimes {
   std::string Json() const;
 
  private:
-  std::array<std::uint32_t, kBuckets> counts{};
+  std::vector<std::uint32_t> counts;  // kBuckets of them once a frame has come
   std::int64_t count = 0, longestStage = 0;
   double total = 0, longest = 0;
 };

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/core/Errors.h"
+#include "engine/system/Heap.h"
 #include "playtest/Commands.h"
 #include "playtest/Profile.h"
 #include "playtest/Session.h"
@@ -70,6 +71,7 @@ int Run(Words arguments) {
 }  // namespace playtest
 
 int main(int argc, char** argv) try {
+  engine::SetUpHeap();
   if (argc >= 2 && !std::string_view(argv[argc - 1]).starts_with("--")) return playtest::Run({argv + 1, argv + argc});
   fmt::print(stderr, "{}{}", playtest::kUsage, playtest::DescribeCommands());
   return 2;

@@ -25,6 +25,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/FramePacer.h"
+#include "engine/system/Heap.h"
 #include "engine/system/Window.h"
 
 namespace engine {
@@ -157,6 +158,7 @@ std::string DataFolderOf(const std::string& name) {
 constexpr int kReturnedBlock = 1 << 20;
 
 int RunOnDesktop(const DesktopProgram& program) try {
+  SetUpHeap();
   mallopt(M_MMAP_THRESHOLD, kReturnedBlock);
   const std::string dataFolder = DataFolderOf(program.FolderName);
   const FolderLock lock(dataFolder);
