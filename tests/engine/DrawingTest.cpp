@@ -53,6 +53,16 @@ TEST_F(DrawingTest, SortsByLayerOrderDepthAndTreeWithGroupsAsOne) {
   EXPECT_EQ(Seen(), "abcdefg");
 }
 
+TEST_F(DrawingTest, SortsDepthsOfEitherSignFarthestFirstAndTiesInTreeOrder) {
+  Square("s", -3, -3);
+  Square("q", -3, -0.0f);
+  Square("p", -3, 2);
+  Square("t", -3, -7.5f);
+  Square("r", -3, 0);
+  Square("u", 4, 9);
+  EXPECT_EQ(Seen(), "pqrstu");
+}
+
 TEST_F(DrawingTest, CameraLeavesOutMaskedLayersAndWhatLiesBeyondItsPlanes) {
   camera->Near = 15;
   camera->LayerMask = ~(1u << 3);

@@ -116,14 +116,26 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon, const
   batches[index].Effects += isPlain ? 0 : 1;
   batches[index].Tints += isTinted ? 1 : 0;
   std::vector<std::uint32_t>& indices = batches[index].Indices;
-  placed.push_back({bounds, index, indices.size(), (polygon.size() - 2) * 3, isPlain, isTinted});
+  // Written a field and an index at a time: a value built whole on the stack and copied out at once is read back
+  // before its pieces have reached the cache, which stalls the processor.
+  Placed& place = placed.emplace_back();
+  place.Bounds = bounds;
+  place.Batch = index;
+  place.First = indices.size();
+  place.Count = (polygon.size() - 2) * 3;
+  place.IsPlain = isPlain;
+  place.IsTinted = isTinted;
   const auto first = std::uint32_t(vertices.size());
   for (const Vertex& vertex : polygon) {
     Vertex& added = vertices.emplace_back(vertex);
     added.Solid = texture ? 0 : 1;
     if (white.x >= 0) added.Uv = white;
   }
-  for (std::uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
+  for (std::uint32_t i = first + 2; i < vertices.size(); ++i) {
+    indices.push_back(first);
+    indices.push_back(i - 1);
+    indices.push_back(i);
+  }
 }
 
 // Plain colour ignores the texture; art must be opaque wherever sampling may read, at any level.

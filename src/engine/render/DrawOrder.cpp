@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
@@ -49,11 +50,24 @@ unsigned RolesOf(const Component& component) {
   return known->second;
 }
 
+// A number whose unsigned order is the signed order of `value`.
+std::uint32_t Ordered(int value) { return std::uint32_t(value) ^ 0x80000000u; }
+
+// A number whose unsigned order is the order of `value`, which is not NaN; both zeros are the same.
+std::uint32_t Ordered(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+std::uint64_t Pair(std::uint32_t high, std::uint32_t low) { return std::uint64_t(high) << 32 | low; }
+
 }  // namespace
+
+int DrawOrder::Member::Group() const { return int(std::uint32_t(Place >> 32) ^ 0x80000000u); }
 
 bool DrawOrder::Entry::IsSeenBy(const Camera* camera) const {
   if (Host && (IsWidget || !Host->GetCamera())) return Host->GetCamera() == camera;
-  return camera && camera->Sees(Item->Owner().Layer, World.Origin.z);
+  return camera && camera->Sees(Layer, World.Origin.z);
 }
 
 void DrawOrder::Entry::Draw(DrawList& list, const Rect& viewport) const {
@@ -68,9 +82,8 @@ const std::vector<DrawOrder::Entry>& DrawOrder::Collect(const Node& root) {
   members.clear();
   sorted.clear();
   Visit(root, {root.Parent() ? root.Parent()->WorldTransform() : Affine()});
-  std::ranges::sort(members, {}, [](const Member& member) {
-    return std::tuple(member.Group, member.Layer, member.Order, -member.Depth, member.Sequence);
-  });
+  std::ranges::sort(members, {},
+                    [](const Member& member) { return std::tuple(member.Place, member.Rank, member.Sequence); });
   Emit(-1);
   return sorted;
 }
@@ -89,14 +102,20 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
     if (!drawable || !(drawable->Color.a > 0)) continue;
     const bool isWidget = scope.Host && (role & kWidget);
     if (drawable->UnderGroup && scope.Group >= 0) {
-      const Member& group = members[scope.Group];
-      Enlist(group.Group, group.Layer, group.Order, INFINITY, int(found.size()));
+      EnlistBefore(members[scope.Group], int(found.size()));
     } else if (!isWidget) {
       Enlist(scope.Group, drawable->Sorting, drawable->Order, scope.World.Origin.z, int(found.size()));
     } else if (!scope.HidesWidgets) {
       Enlist(scope.CanvasGroup, SortLayer::Default, 0, 0, int(found.size()));
     }
-    found.push_back({drawable, scope.World, scope.Clip, scope.Host, isWidget});
+    // Filled in place: a whole entry built first and then copied is read back before its pieces are written.
+    Entry& entry = found.emplace_back();
+    entry.Item = drawable;
+    entry.World = scope.World;
+    entry.Clip = scope.Clip;
+    entry.Host = scope.Host;
+    entry.IsWidget = isWidget;
+    entry.Layer = node.Layer;
   }
   for (const Node* child : node.Children()) {
     if (child->ActiveSelf()) Visit(*child, scope);
@@ -132,14 +151,29 @@ void DrawOrder::Enter(const Node& node, Scope& scope) {
 }
 
 int DrawOrder::Enlist(int group, SortLayer layer, int order, float depth, int entryIndex) {
+  const float nearness = std::isnan(depth) ? -0.0f : -depth;
+  return Enlist(Pair(Ordered(group), Ordered(int(layer))), Pair(Ordered(order), Ordered(nearness)), entryIndex);
+}
+
+// A member beside `group`, with its layer and order, drawn before anything at any depth there.
+void DrawOrder::EnlistBefore(Member group, int entryIndex) {
+  Enlist(group.Place, Pair(std::uint32_t(group.Rank >> 32), Ordered(-INFINITY)), entryIndex);
+}
+
+// Filled in place, as entries are.
+int DrawOrder::Enlist(std::uint64_t place, std::uint64_t rank, int entryIndex) {
   const int sequence = int(members.size());
-  members.push_back({group, layer, order, std::isnan(depth) ? 0 : depth, sequence, entryIndex});
+  Member& member = members.emplace_back();
+  member.Place = place;
+  member.Rank = rank;
+  member.Sequence = sequence;
+  member.EntryIndex = entryIndex;
   return sequence;
 }
 
 void DrawOrder::Emit(int group) {
-  auto member = std::ranges::lower_bound(members, group, {}, &Member::Group);
-  for (; member != members.end() && member->Group == group; ++member) {
+  auto member = std::ranges::lower_bound(members, Ordered(group), {}, [](const Member& m) { return m.Place >> 32; });
+  for (; member != members.end() && member->Group() == group; ++member) {
     if (member->EntryIndex < 0) {
       Emit(member->Sequence);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ class DrawOrder {
     std::optional<Rect> Clip;      // in the world
     const Canvas* Host = nullptr;  // the outermost canvas above it
     bool IsWidget = false;
+    int Layer = 0;  // its node's, kept here since every camera asks
 
     // A null camera is the overlay pass. Widgets show only through their canvas's camera.
     bool IsSeenBy(const Camera* camera) const;
@@ -30,13 +32,15 @@ class DrawOrder {
 
  private:
   // Members of one group are sorted among themselves. A member is an entry, or a group of its own.
+  // The sort compares two ranks, each packed so that comparing it as a number compares its parts in turn: the
+  // group and the layer, then the order and the depth, nearest first. Sequence breaks ties.
   struct Member {
-    int Group;
-    SortLayer Layer;
-    int Order;
-    float Depth;
+    std::uint64_t Place;  // group, layer
+    std::uint64_t Rank;   // order, depth
     int Sequence;
     int EntryIndex;  // -1 for a group, whose number is its Sequence
+
+    int Group() const;
   };
   struct Scope {
     Affine World;
@@ -51,6 +55,8 @@ class DrawOrder {
   template <class T>
   T* First(const Node& node, unsigned role) const;
   int Enlist(int group, SortLayer layer, int order, float depth, int entryIndex = -1);
+  void EnlistBefore(Member group, int entryIndex);
+  int Enlist(std::uint64_t place, std::uint64_t rank, int entryIndex);
   void Emit(int group);
 
   std::vector<Entry> found, sorted;
