@@ -446,7 +446,10 @@ TEST_F(Save, WhateverStandsAtTheSavesNamesTheGameSavesOn) {
       ASSERT_TRUE(SaveNow());
       std::filesystem::remove(file + suffix);
       Put(obstacle, file + suffix, outside);
+      // Loading may save in the background (the compensation for an update does), which must be on disk before the
+      // files are touched again.
       Start();
+      std::ignore = Player::AwaitSave();
       EXPECT_EQ(Player::Meat.Value(), 700 + setAside) << "from the good copy";
       EXPECT_EQ(Preferences::Has(SetAsideKey(setAside + 1)), *suffix == '\0');
       if (*suffix == '\0') ++setAside;
@@ -455,6 +458,7 @@ TEST_F(Save, WhateverStandsAtTheSavesNamesTheGameSavesOn) {
       EXPECT_TRUE(SaveNow());
       EXPECT_TRUE(link.Notices.empty());
       Start();
+      std::ignore = Player::AwaitSave();
       EXPECT_EQ(Player::Meat.Value(), 777);
       EXPECT_TRUE(outside.IsUntouched());
       std::filesystem::remove_all(file + ".new");
