@@ -5,6 +5,7 @@
 #include <SDL_messagebox.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <time.h>
 
 #include <chrono>
@@ -149,6 +150,7 @@ class FrameLoop {
 
   // On the drawing thread, from here on.
   void Open() {
+    pthread_setname_np(pthread_self(), "drawing");  // for tools/measure-window
     window.TakeContext();
     try {
       device.emplace();
