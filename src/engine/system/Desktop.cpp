@@ -60,6 +60,8 @@ Bitmap PixelsOf(const SpriteInfo& sprite) {
   return page.Cropped(RoundToInt(low.x), RoundToInt(high.y), RoundToInt(high.x - low.x), RoundToInt(low.y - high.y));
 }
 
+constexpr int kKeptFreeBytes = 8 << 20;  // at the top of each heap, see FrameLoop::Open
+
 // The game steps and composes each frame on the main thread; a thread of its own holds the GL context, draws and swaps.
 class FrameLoop {
  public:
@@ -151,6 +153,10 @@ class FrameLoop {
   // On the drawing thread, from here on.
   void Open() {
     pthread_setname_np(pthread_self(), "drawing");  // for tools/measure-window
+    // Software GL allocates the frame's bins afresh for each frame, some 3 MiB in blocks of 64 KiB. Where the drawing
+    // thread's heap is not the main one, freeing them returned them to the system at once, and every frame faulted
+    // them in again: 850 page faults a frame, twice the drawing thread's time. The heaps keep that much now.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     window.TakeContext();
     try {
       device.emplace();
