@@ -79,9 +79,8 @@ TEST(FrameHandOffTest, StoppingDrawsWhatWasHandedThenClosesOnTheDrawingThread) {
         handOff.Hand(frame);
       }
     }  // with the first frame still drawing and the second waiting, where there are two
-    std::vector<std::string> expected;
-    for (int number = 0; number < handed; ++number) expected.push_back("draw " + std::to_string(number));
-    expected.push_back("close");
+    std::vector<std::string> expected(handed + 1, "close");
+    for (int number = 0; number < handed; ++number) expected[number] = "draw " + std::to_string(number);
     EXPECT_EQ(events, expected) << handed << " handed";
     EXPECT_NE(openedOn, std::this_thread::get_id());
     EXPECT_EQ(closedOn, openedOn);
