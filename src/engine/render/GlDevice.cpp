@@ -268,7 +268,8 @@ void GlDevice::Load(const Texture& texture, Loaded& loaded) {
   textureBytes += loaded.Bytes;
 }
 
-// What is known of the page's opacity goes with it: it is found again when the page next loads.
+// What is known of the page's opacity goes with it: it is found again when the page next loads. Drawing from a
+// PageHandOver, the device leaves it to the main thread, which keeps it.
 void GlDevice::Unload(const Texture& texture, const Loaded& loaded) {
   glDeleteTextures(1, &loaded.Name);
   if (!handed) texture.Opaque = {};
