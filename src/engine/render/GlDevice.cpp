@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/PageHandOver.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -230,7 +231,12 @@ void GlDevice::Bind(const Texture& texture) {
   loaded.LastFrame = frame;
   if (loaded.Name == 0) Load(texture, loaded);
   glBindTexture(GL_TEXTURE_2D, loaded.Name);
-  if (texture.ChangedTop < texture.ChangedBottom) {
+  if (handed) {
+    if (const PageHandOver::Rows* rows = handed->RowsOf(texture)) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->Top, rows->Pixels.Width, rows->Pixels.Height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, rows->Pixels.Pixels.data());
+    }
+  } else if (texture.ChangedTop < texture.ChangedBottom) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.ChangedTop, texture.Painted.Width,
                     texture.ChangedBottom - texture.ChangedTop, GL_RGBA, GL_UNSIGNED_BYTE,
                     &texture.Painted.At(0, texture.ChangedTop));
@@ -243,9 +249,12 @@ void GlDevice::Bind(const Texture& texture) {
 void GlDevice::Load(const Texture& texture, Loaded& loaded) {
   const bool isBaked = !texture.File.empty();
   {
-    const Bitmap baked = isBaked ? Bitmap::LoadPng(texture.File) : Bitmap();
-    const Bitmap& bitmap = isBaked ? baked : texture.Painted;
-    if (isBaked && !texture.Opaque.IsKnown()) texture.Opaque = OpaqueCells(baked);
+    // A painted page handed over starts blank: every row painted since it was made comes with the frames.
+    const Bitmap baked = isBaked  ? Bitmap::LoadPng(texture.File)
+                         : handed ? Bitmap(texture.Painted.Width, texture.Painted.Height)
+                                  : Bitmap();
+    const Bitmap& bitmap = isBaked || handed ? baked : texture.Painted;
+    if (isBaked && !handed && !texture.Opaque.IsKnown()) texture.Opaque = OpaqueCells(baked);
     const std::size_t bytes = bitmap.Pixels.size() * sizeof(Pixel) * (isBaked ? 21 : 16) / 16;
     MakeRoomFor(bytes);
     glGenTextures(1, &loaded.Name);
@@ -259,17 +268,20 @@ void GlDevice::Load(const Texture& texture, Loaded& loaded) {
   textureBytes += loaded.Bytes;
 }
 
-// What is known of the page's opacity goes with it: it is found again when the page next loads.
+// What is known of the page's opacity goes with it: it is found again when the page next loads. Drawing from a
+// PageHandOver, the device leaves it to the main thread, which keeps it.
 void GlDevice::Unload(const Texture& texture, const Loaded& loaded) {
   glDeleteTextures(1, &loaded.Name);
-  texture.Opaque = {};
+  if (!handed) texture.Opaque = {};
 }
+
+bool GlDevice::MayDrop(const Texture& texture) const { return !handed || texture.HasMipmaps(); }
 
 void GlDevice::MakeRoomFor(std::size_t bytes) {
   while (textureBytes + bytes > kTextureBudget) {
     auto oldest = textures.end();
     for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
-      const bool isIdle = entry->second.Name != 0 && entry->second.LastFrame < frame;
+      const bool isIdle = entry->second.Name != 0 && entry->second.LastFrame < frame && MayDrop(*entry->first);
       if (isIdle && (oldest == textures.end() || entry->second.LastFrame < oldest->second.LastFrame)) oldest = entry;
     }
     if (oldest == textures.end()) return;
@@ -281,8 +293,12 @@ void GlDevice::MakeRoomFor(std::size_t bytes) {
 
 void GlDevice::DropUnusedTextures() {
   while (!textures.empty()) {
-    const auto oldest =
-        std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.LastFrame; });
+    auto oldest = textures.end();
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+      const bool isOlder = oldest == textures.end() || entry->second.LastFrame < oldest->second.LastFrame;
+      if (isOlder && MayDrop(*entry->first)) oldest = entry;
+    }
+    if (oldest == textures.end()) return;
     const long idleFrames = frame - oldest->second.LastFrame;
     if (idleFrames <= (textureBytes > kTextureBudget ? 0 : kFramesOfDisuse)) return;
     Unload(*oldest->first, oldest->second);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Batcher;
+struct PageHandOver;
 struct Texture;
 
 // The OpenGL ES 3 back-end. It lives inside the life of a current GL context.
@@ -26,6 +27,11 @@ class GlDevice {
   void Present(const Batcher& batcher, const Rect& area);
   Bitmap Capture(const Batcher& batcher, int width, int height);
   std::size_t TextureBytes() const { return textureBytes; }
+  // From now on the pages' painted rows come from `pages`, which must hold what each frame drawn needs until the next
+  // call, and Present writes nothing to a Texture: so it may run on a thread other than the one that paints and
+  // batches (PageHandOver). Painted pages are then never dropped, since their pixels are no longer read whole; a baked
+  // page's opacity stays known when the page goes.
+  void DrawFrom(const PageHandOver& pages) { handed = &pages; }
 
  private:
   struct Loaded {
@@ -40,6 +46,7 @@ class GlDevice {
   void Unload(const Texture& texture, const Loaded& loaded);
   void DropUnusedTextures();
   void MakeRoomFor(std::size_t bytes);  // drops pages that the frame does not draw, the longest unused first
+  bool MayDrop(const Texture& texture) const;
 
   unsigned program = 0, plainProgram = 0, untintedProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   unsigned sharpSampler = 0, mipmapSampler = 0;
@@ -49,6 +56,7 @@ class GlDevice {
   std::unordered_map<const Texture*, Loaded> textures;
   std::size_t textureBytes = 0;
   long frame = 0;
+  const PageHandOver* handed = nullptr;
 };
 
 }  // namespace engine

@@ -14,8 +14,10 @@ struct Texture {
   std::string File;  // a PNG, or empty for a texture painted at run time
   Vec2 FileSize{};   // pixels of the PNG, as the bake recorded them
   Bitmap Painted;
-  mutable int ChangedTop = 0, ChangedBottom = 0;  // rows of `Painted` that the back-end has yet to take
-  mutable OpaqueCells Opaque;                     // of a baked page, known once the back-end has first loaded it
+  // Rows of `Painted` that the back-end has yet to take. Where drawing has a thread of its own, these and `Opaque` are
+  // only touched on the main thread, and the rows go across in a PageHandOver.
+  mutable int ChangedTop = 0, ChangedBottom = 0;
+  mutable OpaqueCells Opaque;  // of a baked page, known once the back-end has first loaded it
 
   // Baked pages carry smaller levels for art drawn below its baked size; painted ones are drawn at their own size.
   bool HasMipmaps() const { return !File.empty(); }

@@ -5,11 +5,13 @@
 #include <SDL_messagebox.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <time.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -24,6 +26,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/system/Application.h"
 #include "engine/system/FolderLock.h"
+#include "engine/system/FrameHandOff.h"
 #include "engine/system/FramePacer.h"
 #include "engine/system/Heap.h"
 #include "engine/system/Window.h"
@@ -57,9 +60,27 @@ Bitmap PixelsOf(const SpriteInfo& sprite) {
   return page.Cropped(RoundToInt(low.x), RoundToInt(high.y), RoundToInt(high.x - low.x), RoundToInt(low.y - high.y));
 }
 
+constexpr int kKeptFreeBytes = 8 << 20;  // at the top of each heap, see FrameLoop::Open
+
+// The game steps and composes each frame on the main thread; a thread of its own holds the GL context, draws and swaps.
 class FrameLoop {
  public:
-  FrameLoop(Window& window, Engine& engine) : window(window), engine(engine) {}
+  FrameLoop(Window& window, Engine& engine) : window(window), engine(engine) {
+    window.ReleaseContext();
+    try {
+      drawing.emplace(FrameHandOff::Work{.Open = [this] { Open(); },
+                                         .Draw = [this](const FrameHandOff::Frame& frame) { Draw(frame); },
+                                         .Close = [this] { Close(); }});
+    } catch (...) {
+      window.TakeContext();
+      throw;
+    }
+  }
+  // The last frame is drawn, and the context back on this thread, before the window closes.
+  ~FrameLoop() {
+    drawing.reset();
+    window.TakeContext();
+  }
 
   void Run() {
     while (!Application::QuitRequested()) {
@@ -115,24 +136,63 @@ class FrameLoop {
       const std::string url = Application::OpenedLinks()[linksOpened++];
       if (!window.OpenLink(url)) Application::ReportLinkFailed(url);
     }
+    // Read here, so that a resize reaches the frame that the game composed for it.
     const Rect area = window.PictureArea();
-    Guarded([&] { device.Present(renderer.Compose(area.Size(), false), area); });
+    bool isComposed = false;
+    Guarded([&] {
+      renderer.Compose(area.Size(), false);
+      isComposed = true;
+    });
+    if (!isComposed) return;
+    renderer.Trade(frame.Batches);
+    frame.Area = area;
+    Guarded([&] { frame.Pages.Collect(frame.Batches); });
+    drawing->Hand(frame);
+  }
+
+  // On the drawing thread, from here on.
+  void Open() {
+    pthread_setname_np(pthread_self(), "drawing");  // for tools/measure-window
+    // Software GL allocates the frame's bins afresh for each frame, some 3 MiB in blocks of 64 KiB. Where the drawing
+    // thread's heap is not the main one, freeing them returned them to the system at once, and every frame faulted
+    // them in again: 850 page faults a frame, twice the drawing thread's time. The heaps keep that much now.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    window.TakeContext();
+    try {
+      device.emplace();
+    } catch (...) {
+      window.ReleaseContext();
+      throw;
+    }
+  }
+
+  void Draw(const FrameHandOff::Frame& drawn) {
+    device->DrawFrom(drawn.Pages);
+    device->Present(drawn.Batches, drawn.Area);
     window.Swap();
-    if (!hasSwapped && std::getenv("REPORT_FIRST_SWAP")) {
+    if (!hasSwapped && reportsFirstSwap) {
       // For timing the launch from outside: milliseconds of the system clock, as `date +%s%3N` gives them.
       fmt::print(stderr, "first swap: {}\n", std::int64_t(WallNow() * 1000));
     }
     hasSwapped = true;
   }
 
+  void Close() {
+    device.reset();
+    window.ReleaseContext();
+  }
+
   Window& window;
   Engine& engine;
-  GlDevice device;
   Renderer renderer;
+  FrameHandOff::Frame frame;  // the next to hand over
+  const bool reportsFirstSwap = std::getenv("REPORT_FIRST_SWAP") != nullptr;
+  std::optional<GlDevice> device;  // the drawing thread's
+  bool hasSwapped = false;         // the drawing thread's
+  std::optional<FrameHandOff> drawing;
   FramePacer pacer{SteadyNow()};
   double lastAwake = WallNow();
   std::size_t linksOpened = 0;
-  bool hasSwapped = false;
 };
 
 // Whoever started the game from a menu has no terminal to read, so the line goes into a box as well.

@@ -167,6 +167,13 @@ Rect Window::PictureArea() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(window); }
 
+void Window::TakeContext() {
+  if (SDL_GL_MakeCurrent(window, context) == 0) return;
+  throw std::runtime_error(std::string("OpenGL ES 3 is needed, but is not available (") + SDL_GetError() + ").");
+}
+
+void Window::ReleaseContext() { SDL_GL_MakeCurrent(window, nullptr); }
+
 void Window::SetPreventSleep(bool prevent) { prevent ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 bool Window::OpenLink(const std::string& url) {

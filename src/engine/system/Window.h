@@ -36,7 +36,10 @@ class Window {
 
   void SetIcon(const Bitmap& icon);
   Rect PictureArea() const;  // pixels, y up: the largest centred area of the screen's proportions
-  void Swap();
+  void Swap();               // on the thread where the context is current
+  // The context is current on one thread at a time: the one that opened the window, until it releases it.
+  void TakeContext();
+  void ReleaseContext();
   void SetPreventSleep(bool prevent);
   bool OpenLink(const std::string& url);  // false when no program took the link
 

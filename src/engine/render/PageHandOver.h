@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Batcher;
+struct Texture;
+
+// What drawing a frame needs of the pages that the main thread changes, when the drawing runs on another thread: the
+// rows of painted pages painted since they were last drawn, copied out. Collect() runs on the thread that composed the
+// frame, before the hand-off, and also learns where each baked page is opaque the first time it is drawn, as the
+// back-end's first loading of it would: the next frame's batching then stands exactly as with drawing on that thread.
+// The back-end that draws from it (GlDevice::DrawFrom) then reads no field of a Texture that the main thread writes.
+struct PageHandOver {
+  struct Rows {
+    const Texture* Page;
+    int Top;        // of the rows within the page
+    Bitmap Pixels;  // the page's width, as many rows as were painted
+  };
+
+  std::vector<Rows> Painted;  // one for each page that the frame draws and that was painted since it was last drawn
+
+  // Takes over the painted rows of the pages that `batcher` draws, as the back-end would, and clears their record.
+  void Collect(const Batcher& batcher);
+  const Rows* RowsOf(const Texture& page) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/system/FrameHandOff.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using Frame = FrameHandOff::Frame;
+
+// Frames are told apart by where their area starts.
+void Number(Frame& frame, int number) { frame.Area = {{float(number), 0}, {float(number) + 1, 1}}; }
+int NumberOf(const Frame& frame) { return int(frame.Area.Min.x); }
+
+// The drawing takes its time and checks that nobody writes its frame meanwhile, while the main thread writes the frame
+// it gets back at once.
+TEST(FrameHandOffTest, DrawsEveryFrameOnceInOrderAtMostOneBehind) {
+  constexpr int kFrames = 60;
+  std::vector<int> drawn;
+  std::atomic<int> finished = 0;
+  bool isSpoiled = false;
+  FrameHandOff handOff({.Open = [] {},
+                        .Draw =
+                            [&](const Frame& frame) {
+                              const int number = NumberOf(frame);
+                              std::this_thread::sleep_for(std::chrono::microseconds(number % 3 * 300));
+                              isSpoiled |= NumberOf(frame) != number;
+                              drawn.push_back(number);
+                              ++finished;
+                            },
+                        .Close = [] {}});
+  Frame frame;
+  for (int number = 0; number < kFrames; ++number) {
+    Number(frame, number);
+    handOff.Hand(frame);
+    // Frame number - 1 is taken, so the one before it is drawn.
+    EXPECT_GE(finished.load(), number - 1) << "frame " << number << " was handed with two waiting";
+    Number(frame, -1);
+  }
+  handOff.Stop();
+  EXPECT_FALSE(isSpoiled) << "a frame was handed back while it was being drawn";
+  std::vector<int> expected(kFrames);
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(drawn, expected);
+}
+
+TEST(FrameHandOffTest, StoppingDrawsWhatWasHandedThenClosesOnTheDrawingThread) {
+  for (const int handed : {0, 1, 2}) {
+    std::vector<std::string> events;
+    std::thread::id openedOn, closedOn;
+    {
+      FrameHandOff handOff({.Open = [&] { openedOn = std::this_thread::get_id(); },
+                            .Draw =
+                                [&](const Frame& frame) {
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                  events.push_back("draw " + std::to_string(NumberOf(frame)));
+                                },
+                            .Close =
+                                [&] {
+                                  closedOn = std::this_thread::get_id();
+                                  events.push_back("close");
+                                }});
+      Frame frame;
+      for (int number = 0; number < handed; ++number) {
+        Number(frame, number);
+        handOff.Hand(frame);
+      }
+    }  // with the first frame still drawing and the second waiting, where there are two
+    std::vector<std::string> expected(handed + 1, "close");
+    for (int number = 0; number < handed; ++number) expected[number] = "draw " + std::to_string(number);
+    EXPECT_EQ(events, expected) << handed << " handed";
+    EXPECT_NE(openedOn, std::this_thread::get_id());
+    EXPECT_EQ(closedOn, openedOn);
+  }
+}
+
+TEST(FrameHandOffTest, AFailedFrameIsReportedOnTheMainThreadAndDrawingGoesOn) {
+  std::vector<int> drawn;
+  std::vector<std::pair<std::string, std::thread::id>> reports;
+  const int listener = Errors::OnError().Add(
+      [&](const std::string& message) { reports.emplace_back(message, std::this_thread::get_id()); });
+  const int errorsBefore = Errors::Count();
+  {
+    FrameHandOff handOff({.Open = [] {},
+                          .Draw =
+                              [&](const Frame& frame) {
+                                if (NumberOf(frame) == 1) throw std::runtime_error("frame 1 failed");
+                                drawn.push_back(NumberOf(frame));
+                              },
+                          .Close = [] { throw std::runtime_error("closing failed"); }});
+    Frame frame;
+    for (int number = 0; number < 4; ++number) {
+      Number(frame, number);
+      handOff.Hand(frame);
+    }
+  }
+  Errors::OnError().Remove(listener);
+  EXPECT_EQ(drawn, (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(Errors::Count() - errorsBefore, 2);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].first, "frame 1 failed");
+  EXPECT_EQ(reports[1].first, "closing failed");
+  for (const auto& [message, thread] : reports) EXPECT_EQ(thread, std::this_thread::get_id()) << message;
+}
+
+TEST(FrameHandOffTest, AFailedOpeningIsThrownBeforeAnyFrame) {
+  bool hasDrawn = false, hasClosed = false;
+  try {
+    FrameHandOff handOff({.Open = [] { throw std::runtime_error("no GL here"); },
+                          .Draw = [&](const Frame&) { hasDrawn = true; },
+                          .Close = [&] { hasClosed = true; }});
+    ADD_FAILURE() << "the hand-off opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "no GL here");
+  }
+  EXPECT_FALSE(hasDrawn);
+  EXPECT_FALSE(hasClosed);
+}
+
+// What the main thread paints after the hand-off stays out of the frame handed, and drawing leaves the page's record
+// of changed rows to the main thread.
+TEST(FrameHandOffTest, APaintedPageIsDrawnFromTheRowsHandedOver) {
+  constexpr int kSide = 16;
+  const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255};
+  Texture page{.Painted = Bitmap(kSide, kSide)};
+  const auto paint = [&](Pixel colour, int rows) {
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < kSide; ++x) page.Painted.At(x, y) = colour;
+    }
+    page.ChangedTop = 0;
+    page.ChangedBottom = rows;
+  };
+  Batcher batcher;
+  batcher.Begin(Vec2(kSide));
+  const Vertex corners[] = {{.Position = {0, 0}, .Uv = {0, 1}},
+                            {.Position = {kSide, 0}, .Uv = {1, 1}},
+                            {.Position = {kSide, kSide}, .Uv = {1, 0}},
+                            {.Position = {0, kSide}, .Uv = {0, 0}}};
+  batcher.Add(&page, corners, {{}, Vec2(kSide)});
+
+  Screenshot::TextureBytes();  // for a current context
+  GlDevice device;
+  PageHandOver pages;
+  device.DrawFrom(pages);
+  paint(red, kSide / 2);
+  pages.Collect(batcher);
+  EXPECT_EQ(page.ChangedTop, page.ChangedBottom) << "the rows handed over are still to take";
+  paint(green, kSide);
+  const Bitmap first = device.Capture(batcher, kSide, kSide);
+  EXPECT_EQ(first.At(8, 2), red);
+  EXPECT_EQ(first.At(8, 13), black) << "a page handed over starts blank";
+  EXPECT_EQ(page.ChangedBottom, kSide) << "drawing took the main thread's record of changed rows";
+
+  pages.Collect(batcher);
+  const Bitmap second = device.Capture(batcher, kSide, kSide);
+  EXPECT_EQ(second.At(8, 2), green);
+  EXPECT_EQ(second.At(8, 13), green);
+}
+
+// So that the next frame batches as it would have with the back-end loading the page on the main thread.
+TEST(FrameHandOffTest, ABakedPageIsKnownOpaqueOnceItsFirstFrameIsHanded) {
+  const std::string file = ::testing::TempDir() + "opaque-page.png";
+  Bitmap picture(16, 16, {255, 255, 255, 255});
+  picture.At(15, 15) = {};
+  picture.SavePng(file);
+  const Texture page{.File = file, .FileSize = {16, 16}};
+  Batcher batcher;
+  batcher.Begin(Vec2(16));
+  const Vertex corners[] = {
+      {.Position = {0, 0}, .Uv = {0, 1}}, {.Position = {16, 0}, .Uv = {1, 1}}, {.Position = {16, 16}, .Uv = {1, 0}}};
+  batcher.Add(&page, corners, {{}, Vec2(16)});
+  ASSERT_FALSE(page.Opaque.IsKnown());
+  PageHandOver().Collect(batcher);
+  ASSERT_TRUE(page.Opaque.IsKnown());
+  EXPECT_TRUE(page.Opaque.Covers({{0.1f, 0.1f}, {0.5f, 0.5f}}, OpaqueCells::kSharpReach));
+  EXPECT_FALSE(page.Opaque.Covers({{0.5f, 0.5f}, {1, 1}}, OpaqueCells::kSharpReach));
+  std::remove(file.c_str());
+}
+
+}  // namespace
+}  // namespace engine
