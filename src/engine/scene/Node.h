@@ -154,6 +154,11 @@ class Node final : public Entity {
   bool Send(std::string_view message, std::string_view argument = {});
   bool SendUpwards(std::string_view message, std::string_view argument = {});  // to the nearest node that receives it
 
+  // How many of the components that drawing looks for (see Component::Shown) are on this node, and in its whole
+  // subtree, active or not.
+  int ShownHere() const { return shownHere; }
+  int ShownInTree() const { return shownInTree; }
+
   void SetPoser(Poser* value) { poser = value; }
   Poser* GetPoser() const { return poser; }
 
@@ -182,6 +187,8 @@ class Node final : public Entity {
   [[noreturn]] void FailOnMissing(const std::type_info& type) const;
   void Attach(Node& newParent);
   void Detach();
+  void CountShown(int change);  // in this node's subtree, and so in each of its ancestors'
+
   void RefreshActivity();
   void MarkActivity(bool value);
   void NotifyActivity();
@@ -199,6 +206,7 @@ class Node final : public Entity {
   Box box;
   Vec2 size{};
   bool hasBox = false, activeSelf = true, active = false, notifiedActive = false;
+  int shownHere = 0, shownInTree = 0;  // beside activeSelf, which the draw order reads with them
 };
 
 // World placements of many nodes at once, each shared ancestor worked out only once, to the same bits as Node's own.
