@@ -195,7 +195,9 @@ class Node final : public Entity {
   void Relayout();
   Vec2 AnchorPoint() const;
 
-  std::string name;
+  // What a walk of the tree reads at every node comes first, right after the layer, to share few cache lines.
+  bool hasBox = false, activeSelf = true, active = false, notifiedActive = false;
+  int shownHere = 0, shownInTree = 0;
   Node* parent = nullptr;
   std::vector<Node*> children;
   std::vector<std::unique_ptr<Component>> components;
@@ -205,8 +207,7 @@ class Node final : public Entity {
   float rotation = 0;
   Box box;
   Vec2 size{};
-  bool hasBox = false, activeSelf = true, active = false, notifiedActive = false;
-  int shownHere = 0, shownInTree = 0;  // beside activeSelf, which the draw order reads with them
+  std::string name;
 };
 
 // World placements of many nodes at once, each shared ancestor worked out only once, to the same bits as Node's own.
