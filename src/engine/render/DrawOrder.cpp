@@ -82,8 +82,10 @@ const std::vector<DrawOrder::Entry>& DrawOrder::Collect(const Node& root) {
   members.clear();
   sorted.clear();
   Visit(root, {root.Parent() ? root.Parent()->WorldTransform() : Affine()});
-  std::ranges::sort(members, {},
-                    [](const Member& member) { return std::tuple(member.Place, member.Rank, member.Sequence); });
+  std::ranges::sort(members, [](const Member& a, const Member& b) {
+    if (a.Place != b.Place) return a.Place < b.Place;
+    return a.Rank != b.Rank ? a.Rank < b.Rank : a.Sequence < b.Sequence;
+  });
   Emit(-1);
   return sorted;
 }
