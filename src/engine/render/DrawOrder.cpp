@@ -124,6 +124,7 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
     entry.Layer = node.Layer;
   }
   // A subtree with nothing that could be drawn, nor sort, clip or host, is passed over: it would add nothing.
+  for (const Node* child : node.Children()) child->Prefetch();
   for (const Node* child : node.Children()) {
     if (child->ActiveSelf() && child->ShownInTree() > 0) Visit(*child, scope);
   }

@@ -159,6 +159,14 @@ class Node final : public Entity {
   int ShownHere() const { return shownHere; }
   int ShownInTree() const { return shownInTree; }
 
+  // Asks the processor for what a walk of the tree reads of this node, ahead of the walk reaching it: the walk's
+  // misses then overlap rather than wait on one another.
+  void Prefetch() const {
+    __builtin_prefetch(&Layer);  // to the end of `local`, less than a line apart
+    __builtin_prefetch(&components);
+    __builtin_prefetch(reinterpret_cast<const char*>(&local + 1) - 1);
+  }
+
   void SetPoser(Poser* value) { poser = value; }
   Poser* GetPoser() const { return poser; }
 
