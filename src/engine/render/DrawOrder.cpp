@@ -123,8 +123,8 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
     entry.IsWidget = isWidget;
     entry.Layer = node.Layer;
   }
-  // A subtree with nothing that could be drawn, nor sort, clip or host, is passed over: it would add nothing.
   for (const Node* child : node.Children()) child->Prefetch();
+  // A subtree with nothing that could be drawn, nor sort, clip or host, is passed over: it would add nothing.
   for (const Node* child : node.Children()) {
     if (child->ActiveSelf() && child->ShownInTree() > 0) Visit(*child, scope);
   }
