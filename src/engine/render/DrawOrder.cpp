@@ -101,7 +101,7 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
     Enter(node, scope);
   }
   for (std::size_t i = 0; i < roles.size(); ++i) {
-    // The roles first: a component's flags lie a cache line beyond its class.
+    // The roles first: a component's flags lie on another cache line than the pointer to its class.
     const unsigned role = roles[i];
     if (!(role & kDrawable) || !components[i]->Enabled()) continue;
     auto* drawable = static_cast<Drawable*>(components[i].get());
