@@ -89,6 +89,76 @@ TEST_F(DrawingTest, CanvasKeepsTreeOrderAndSortsAmongSprites) {
   EXPECT_EQ(Seen(), "abcde");
 }
 
+// The order passes over the subtrees that the tree counts as holding nothing it looks for, so every change to the
+// tree must keep those counts: a stale one hides a picture.
+TEST_F(DrawingTest, PassesOverOnlyWhatHoldsNothingToDrawWhateverTheTreeDoes) {
+  // Each node's counts against a recount of the classes that the order looks for.
+  const auto countsHold = [](const Node& top) {
+    int wrong = 0;
+    const auto recount = [&wrong](const auto& self, const Node& node) -> int {
+      int here = 0, inTree = 0;
+      for (const auto& component : node.Components()) {
+        const Component* c = component.get();
+        here += dynamic_cast<const Drawable*>(c) || dynamic_cast<const SortingGroup*>(c) ||
+                dynamic_cast<const Canvas*>(c) || dynamic_cast<const Clipper*>(c);
+      }
+      for (const Node* child : node.Children()) inTree += self(self, *child);
+      inTree += here;
+      wrong += node.ShownHere() != here || node.ShownInTree() != inTree;
+      return inTree;
+    };
+    recount(recount, top);
+    return wrong == 0;
+  };
+  Node& holder = Node::Create("Holder");
+  Node& branch = Node::Create("Branch", &holder);
+  Node& leaf = Node::Create("a", &branch);
+  EXPECT_EQ(Seen(), "");
+  EXPECT_EQ(holder.ShownInTree(), 0);
+
+  auto& picture = leaf.Add<SpriteView>();
+  picture.Mode = SpriteView::Fit::Stretch;
+  EXPECT_EQ(Seen(), "a") << "a component added deep below";
+  EXPECT_EQ(holder.ShownInTree(), 1);
+
+  Node& late = Square("b", 0, 0, &holder).Owner();
+  late.SetActive(false);
+  Square("c", 0, 0, &late);
+  EXPECT_EQ(Seen(), "a") << "an inactive node";
+  late.SetActive(true);
+  EXPECT_EQ(Seen(), "abc") << "a node that became active, with what was added while it was not";
+  EXPECT_TRUE(countsHold(World::Root()));
+
+  Node& elsewhere = Node::Create("Elsewhere");
+  branch.SetParent(&elsewhere);
+  EXPECT_EQ(Seen(), "bca") << "reparented";
+  EXPECT_EQ(holder.ShownInTree(), 2);
+  EXPECT_TRUE(countsHold(World::Root()));
+
+  camera->LayerMask = ~(1u << 3);
+  branch.SetLayerOfTree(3);
+  EXPECT_EQ(Seen(), "bc") << "moved to a layer the camera leaves out";
+  branch.SetLayerOfTree(0);
+
+  branch.Clone(&holder).FindChild("a")->Add<SortingGroup>();
+  Node& clipped = Node::Create("Clipped", &late);
+  clipped.SetSize({100, 100});
+  clipped.Add<Clipper>();
+  Node::Create("Canvas", &clipped).Add<Canvas>();
+  EXPECT_EQ(Seen(), "bcaa") << "cloned, and given a sorting group";
+  EXPECT_TRUE(countsHold(World::Root()));
+
+  picture.DestroyComponent();
+  Step();
+  EXPECT_EQ(Seen(), "bca") << "a component destroyed";
+  EXPECT_EQ(elsewhere.ShownInTree(), 0);
+  late.Destroy();
+  Step();
+  EXPECT_EQ(Seen(), "a") << "a node destroyed";
+  EXPECT_EQ(holder.ShownInTree(), 2);
+  EXPECT_TRUE(countsHold(World::Root()));
+}
+
 TEST_F(DrawingTest, ShaderAppliesEachPartOfALook) {
   const struct {
     const char* Name;

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -82,8 +81,10 @@ const std::vector<DrawOrder::Entry>& DrawOrder::Collect(const Node& root) {
   members.clear();
   sorted.clear();
   Visit(root, {root.Parent() ? root.Parent()->WorldTransform() : Affine()});
-  std::ranges::sort(members, {},
-                    [](const Member& member) { return std::tuple(member.Place, member.Rank, member.Sequence); });
+  std::ranges::sort(members, [](const Member& a, const Member& b) {
+    if (a.Place != b.Place) return a.Place < b.Place;
+    return a.Rank != b.Rank ? a.Rank < b.Rank : a.Sequence < b.Sequence;
+  });
   Emit(-1);
   return sorted;
 }
@@ -94,12 +95,17 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
   // are visited only after the node's own entries, so that they may reuse the list.
   const auto& components = node.Components();
   roles.clear();
-  for (const auto& component : components) roles.push_back(RolesOf(*component));
-  Enter(node, scope);
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    const unsigned role = components[i]->Enabled() ? roles[i] : 0;
-    auto* drawable = role & kDrawable ? static_cast<Drawable*>(components[i].get()) : nullptr;
-    if (!drawable || !(drawable->Color.a > 0)) continue;
+  // A node with nothing that the order looks for is not asked about its components, which are often many.
+  if (node.ShownHere() > 0) {
+    for (const auto& component : components) roles.push_back(RolesOf(*component));
+    Enter(node, scope);
+  }
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    // The roles first: a component's flags lie on another cache line than the pointer to its class.
+    const unsigned role = roles[i];
+    if (!(role & kDrawable) || !components[i]->Enabled()) continue;
+    auto* drawable = static_cast<Drawable*>(components[i].get());
+    if (!(drawable->Color.a > 0)) continue;
     const bool isWidget = scope.Host && (role & kWidget);
     if (drawable->UnderGroup && scope.Group >= 0) {
       EnlistBefore(members[scope.Group], int(found.size()));
@@ -117,8 +123,10 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
     entry.IsWidget = isWidget;
     entry.Layer = node.Layer;
   }
+  for (const Node* child : node.Children()) child->Prefetch();
+  // A subtree with nothing that could be drawn, nor sort, clip or host, is passed over: it would add nothing.
   for (const Node* child : node.Children()) {
-    if (child->ActiveSelf()) Visit(*child, scope);
+    if (child->ActiveSelf() && child->ShownInTree() > 0) Visit(*child, scope);
   }
 }
 

@@ -31,6 +31,8 @@ class Ambient {
 // Anything that a camera draws.
 class Drawable : public Component {
  public:
+  Drawable() : Component(Shown{}) {}
+
   SortLayer Sorting = SortLayer::Default;
   int Order = 0;
   bool UnderGroup = false;  // sorts behind all groups of its own group's order, as the shadows in a crowd should
@@ -51,6 +53,8 @@ class Drawable : public Component {
 // Sorts everything below its node as one thing.
 class SortingGroup : public Component {
  public:
+  SortingGroup() : Component(Shown{}) {}
+
   SortLayer Sorting = SortLayer::Default;
   int Order = 0;
 

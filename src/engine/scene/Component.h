@@ -45,6 +45,12 @@ class Component : public Entity {
   virtual std::vector<std::string> Gaps() const { return {}; }
 
  protected:
+  // For the classes that the draw order looks for (pictures, sorting groups, canvases, clippers). The tree counts
+  // them, so that drawing passes over the nodes and subtrees that hold none.
+  struct Shown {};
+  Component() = default;
+  explicit Component(Shown) : isShown(true) {}
+
   // Once, when the node is first active, even if the component is disabled. It may deactivate the node.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -75,6 +81,7 @@ class Component : public Entity {
   int frameSlot = -1, lateSlot = -1;
   bool enabled = true, live = false, created = false, started = false, retired = false;
   bool wantsFrame = true, wantsLateFrame = true;
+  bool isShown = false;
 };
 
 template <class T>

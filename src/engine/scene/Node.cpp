@@ -79,10 +79,18 @@ Node* Node::Parent() const { return parent && parent->parent ? parent : nullptr;
 void Node::Attach(Node& newParent) {
   parent = &newParent;
   parent->children.push_back(this);
+  if (shownInTree != 0) parent->CountShown(shownInTree);
 }
 
 void Node::Detach() {
-  if (parent) std::erase(std::exchange(parent, nullptr)->children, this);
+  if (!parent) return;
+  Node& former = *std::exchange(parent, nullptr);
+  std::erase(former.children, this);
+  if (shownInTree != 0) former.CountShown(-shownInTree);
+}
+
+void Node::CountShown(int change) {
+  for (Node* node = this; node; node = node->parent) node->shownInTree += change;
 }
 
 void Node::SetParent(Node* newParent, Keep keep) {
@@ -141,6 +149,10 @@ Component& Node::Add(Component::Factory factory) {
   Component& component = *components.emplace_back(factory());
   component.node = this;
   component.factory = factory;
+  if (component.isShown) {
+    ++shownHere;
+    CountShown(1);
+  }
   component.Wake();
   return component;
 }

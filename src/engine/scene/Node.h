@@ -154,6 +154,19 @@ class Node final : public Entity {
   bool Send(std::string_view message, std::string_view argument = {});
   bool SendUpwards(std::string_view message, std::string_view argument = {});  // to the nearest node that receives it
 
+  // How many of the components that drawing looks for (see Component::Shown) are on this node, and in its whole
+  // subtree, active or not.
+  int ShownHere() const { return shownHere; }
+  int ShownInTree() const { return shownInTree; }
+
+  // Asks the processor for what a walk of the tree reads of this node, ahead of the walk reaching it: the walk's
+  // misses then overlap rather than wait on one another.
+  void Prefetch() const {
+    __builtin_prefetch(&Layer);  // to the end of `local`, less than a line apart
+    __builtin_prefetch(&components);
+    __builtin_prefetch(reinterpret_cast<const char*>(&local + 1) - 1);
+  }
+
   void SetPoser(Poser* value) { poser = value; }
   Poser* GetPoser() const { return poser; }
 
@@ -182,13 +195,17 @@ class Node final : public Entity {
   [[noreturn]] void FailOnMissing(const std::type_info& type) const;
   void Attach(Node& newParent);
   void Detach();
+  void CountShown(int change);  // in this node's subtree, and so in each of its ancestors'
+
   void RefreshActivity();
   void MarkActivity(bool value);
   void NotifyActivity();
   void Relayout();
   Vec2 AnchorPoint() const;
 
-  std::string name;
+  // What a walk of the tree reads at every node comes first, right after the layer, to share few cache lines.
+  bool hasBox = false, activeSelf = true, active = false, notifiedActive = false;
+  int shownHere = 0, shownInTree = 0;
   Node* parent = nullptr;
   std::vector<Node*> children;
   std::vector<std::unique_ptr<Component>> components;
@@ -198,7 +215,7 @@ class Node final : public Entity {
   float rotation = 0;
   Box box;
   Vec2 size{};
-  bool hasBox = false, activeSelf = true, active = false, notifiedActive = false;
+  std::string name;
 };
 
 // World placements of many nodes at once, each shared ancestor worked out only once, to the same bits as Node's own.

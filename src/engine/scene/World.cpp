@@ -83,7 +83,12 @@ void World::RunDestruction() {
     Component* component = condemnedComponents[i];
     if (!component) continue;
     component->Retire();
-    std::erase_if(component->node->components, [=](const auto& owned) { return owned.get() == component; });
+    Node& node = *component->node;
+    const bool isShown = component->isShown;
+    if (std::erase_if(node.components, [=](const auto& owned) { return owned.get() == component; }) && isShown) {
+      --node.shownHere;
+      node.CountShown(-1);
+    }
   }
   condemnedComponents.clear();
 }

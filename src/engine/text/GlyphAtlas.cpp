@@ -11,6 +11,16 @@ constexpr int kPageWidth = 1024, kPageHeight = 2048;
 
 }  // namespace
 
+std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+  const auto mix = [](std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9e3779b97f4a7c15u;
+    return hash ^ hash >> 29;
+  };
+  std::uint64_t hash = mix(key.Face, key.Index);
+  for (const int value : {key.Size, key.Grow, key.Shift}) hash = mix(hash, std::uint32_t(value));
+  return std::size_t(hash);
+}
+
 GlyphAtlas& GlyphAtlas::Instance() {
   static GlyphAtlas atlas;
   return atlas;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <deque>
-#include <map>
+#include <unordered_map>
 
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -20,6 +21,9 @@ class GlyphAtlas {
     int Size, Grow, Shift;  // in steps
     auto operator<=>(const Key&) const = default;
   };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
   struct Entry {
     const Texture* Page;
     Rect Area;  // pixels from the glyph's origin, y up
@@ -35,7 +39,9 @@ class GlyphAtlas {
  private:
   Entry Insert(const GlyphImage& image);
 
-  std::map<Key, Entry> entries;
+  // Every glyph of every text is looked up at every frame: a hash finds it in one or two places where a tree
+  // walked a dozen nodes, each a miss once the rasteriser has been through the cache.
+  std::unordered_map<Key, Entry, KeyHash> entries;
   std::deque<Texture> pages;
   std::size_t page = 0;
   int penX = 0, shelfTop = 0, shelfHeight = 0;

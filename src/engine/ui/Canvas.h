@@ -13,6 +13,8 @@ class Camera;
 // A canvas inside another one places nothing: it only gives its subtree a sorting and a raycaster of its own.
 class Canvas : public Component {
  public:
+  Canvas() : Component(Shown{}) {}
+
   Vec2 ReferenceSize{360, 640};
   float Match = 0;  // 0 keeps the reference width, 1 the reference height
   float PlaneDistance = 20;
@@ -50,6 +52,9 @@ class Canvas : public Component {
 class Raycaster : public Component {};
 
 // Clips all that is drawn or touched below its node to the node's rectangle, sprites and particles too.
-class Clipper : public Component {};
+class Clipper : public Component {
+ public:
+  Clipper() : Component(Shown{}) {}
+};
 
 }  // namespace engine
