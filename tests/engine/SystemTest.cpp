@@ -1,4 +1,9 @@
 #include <cstdlib>
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 #include <filesystem>
 #include <optional>
 
@@ -11,6 +16,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/FramePacer.h"
+#include "engine/system/Heap.h"
 #include "engine/system/Storage.h"
 #include "support/EngineTest.h"
 
@@ -146,6 +152,44 @@ TEST(FramePacerTest, KeepsTimeInShortStepsAndDropsALongStall) {
   pacer.BeginFrame(now += 0.01, 30);
   EXPECT_GT(pacer.TimeToWait(now), 0.02);
 }
+
+#ifdef __linux__
+// A mapping that nothing wrote through gives its pages back and reads the same after; one that holds a copy of its
+// own, or maps another file, keeps them.
+TEST(FilePagesTest, OnlyUnwrittenMappingsOfTheFileGiveTheirPagesBack) {
+  constexpr std::size_t kSize = 1 << 20;
+  const TemporaryFolder folder;
+  std::string content(kSize, 0);
+  for (std::size_t i = 0; i < kSize; ++i) content[i] = char(i * 7 % 251);
+  folder.Write("font.ttc", content);
+  folder.Write("other.ttc", content);
+  const std::string path = folder.Path() + "/font.ttc", otherPath = folder.Path() + "/other.ttc";
+  const auto map = [&](const std::string& file, int protection) {
+    const int descriptor = open(file.c_str(), O_RDONLY);
+    void* start = mmap(nullptr, kSize, protection, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    EXPECT_NE(start, MAP_FAILED);
+    return static_cast<char*>(start);
+  };
+  const auto read = [&](const char* start) { return std::string(start, kSize) == content; };
+
+  char* readOnly = map(path, PROT_READ);
+  char* written = map(path, PROT_READ | PROT_WRITE);
+  char* other = map(otherPath, PROT_READ);
+  ASSERT_TRUE(read(readOnly));
+  ASSERT_TRUE(read(other));
+  written[kSize / 2] = 'x';
+  ASSERT_EQ(mprotect(written, kSize, PROT_READ), 0);  // no longer writable, but the copied page is its own
+
+  EXPECT_GE(HandBackFilePages(path), kSize / 4);  // the system maps several pages around each one read
+  EXPECT_EQ(HandBackFilePages(path), 0u);
+  EXPECT_TRUE(read(readOnly));
+  EXPECT_EQ(written[kSize / 2], 'x');
+  EXPECT_GE(HandBackFilePages(otherPath), kSize / 4);
+  EXPECT_EQ(HandBackFilePages(folder.Path() + "/none.ttc"), 0u);
+  for (char* start : {readOnly, written, other}) munmap(start, kSize);
+}
+#endif
 
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/system/Heap.h"
 #include "engine/text/ShapeCache.h"
 #include "engine/text/TextStyle.h"
 
@@ -68,8 +70,22 @@ struct Shaper {
 
   std::uint32_t NumberOf(PangoFont* face) {
     auto found = std::ranges::find(UsedFaces, face, &Owned<PangoFont>::get);
-    if (found == UsedFaces.end()) found = UsedFaces.emplace(found, g_object_ref(face), g_object_unref);
+    if (found == UsedFaces.end()) {
+      found = UsedFaces.emplace(found, g_object_ref(face), g_object_unref);
+      HandBackPagesRead(face);
+    }
     return std::uint32_t(found - UsedFaces.begin());
+  }
+
+  // Opening a face reads its tables through mappings of the whole font file, for shaping and again for the outlines,
+  // and the system maps 64 KB around each page read: some 2 MB of a CJK file, which every other language opens for
+  // one mark ("●"), and which would count as the program's memory to the end. Most of it is read only as the face
+  // opens; what shaping reads again comes back from the file cache.
+  static void HandBackPagesRead(PangoFont* face) {
+    if (!PANGO_IS_FC_FONT(face)) return;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(face)), FC_FILE, 0, &file) != FcResultMatch) return;
+    HandBackFilePages(reinterpret_cast<const char*>(file));
   }
 };
 
