@@ -109,6 +109,45 @@ void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
   glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+enum class Shader { Untinted, Plain, Whole };  // each draws what the one before it draws, and more
+
+// One draw call: a run of batches, `Indices` of them from where the run starts.
+struct Call {
+  const Texture* Source = nullptr;
+  Shader Uses = Shader::Whole;
+  bool NeedsMipmaps = false, IsOpaque = false;
+  std::size_t Indices = 0;
+};
+
+Shader ShaderOf(const Batcher::Batch& batch) {
+  return batch.IsUntinted() ? Shader::Untinted : batch.IsPlain() ? Shader::Plain : Shader::Whole;
+}
+
+// Batches that follow one another and draw one page (plain colour joins either neighbour) share a call, through the
+// shader and sampler that the most demanding of them needs. Untinted art comes out the same to the bit through the
+// plain shader, and sharp polygons through the mipmap sampler, since the level bias keeps them on the first level
+// (kSharpestFootprint); the whole shader may round plain art a step apart, so it keeps to batches of its own.
+Call CallFrom(std::span<const Batcher::Batch> batches, std::size_t first, std::size_t& end) {
+  const Batcher::Batch& opening = batches[first];
+  Call call{.Source = opening.Source,
+            .Uses = ShaderOf(opening),
+            .NeedsMipmaps = opening.NeedsMipmaps,
+            .IsOpaque = opening.IsOpaque,
+            .Indices = opening.Indices.size()};
+  for (end = first + 1; end < batches.size(); ++end) {
+    const Batcher::Batch& next = batches[end];
+    const Shader shader = ShaderOf(next);
+    const bool fits = next.IsOpaque == call.IsOpaque && (!next.Source || !call.Source || next.Source == call.Source) &&
+                      (shader == Shader::Whole) == (call.Uses == Shader::Whole);
+    if (!fits) break;
+    if (next.Source) call.Source = next.Source;
+    call.Uses = std::max(call.Uses, shader);
+    call.NeedsMipmaps = call.NeedsMipmaps || next.NeedsMipmaps;
+    call.Indices += next.Indices.size();
+  }
+  return call;
+}
+
 }  // namespace
 
 GlDevice::GlDevice()
@@ -166,28 +205,31 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
   std::size_t offset = 0;
-  // Each change of state makes software GL look its shader up again before the next call.
+  // Each change of state makes software GL look its shader up again before the next call, and copy its whole shader
+  // state (some 33 KB) into the frame that it bins.
   bool isBlending = true;
   GLuint boundSampler = 0, usedProgram = 0;
-  for (const auto& batch : batcher.Batches()) {
-    if (const GLuint wanted = batch.IsUntinted() ? untintedProgram
-                              : batch.IsPlain()  ? plainProgram
-                                                 : program;
+  const std::span<const Batcher::Batch> batches = batcher.Batches();
+  for (std::size_t first = 0, end = 0; first < batches.size(); first = end) {
+    const Call call = CallFrom(batches, first, end);
+    if (const GLuint wanted = call.Uses == Shader::Untinted ? untintedProgram
+                              : call.Uses == Shader::Plain  ? plainProgram
+                                                            : program;
         wanted != usedProgram) {
       glUseProgram(wanted);
       usedProgram = wanted;
     }
-    if (batch.IsOpaque == isBlending) {
-      isBlending = !batch.IsOpaque;
+    if (call.IsOpaque == isBlending) {
+      isBlending = !call.IsOpaque;
       isBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     }
-    if (batch.Source) Bind(*batch.Source);
-    if (const GLuint sampler = batch.NeedsMipmaps ? mipmapSampler : sharpSampler; sampler != boundSampler) {
+    if (call.Source) Bind(*call.Source);
+    if (const GLuint sampler = call.NeedsMipmaps ? mipmapSampler : sharpSampler; sampler != boundSampler) {
       glBindSampler(0, sampler);
       boundSampler = sampler;
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
-    offset += std::span(batch.Indices).size_bytes();
+    glDrawElements(GL_TRIANGLES, GLsizei(call.Indices), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    offset += call.Indices * sizeof(std::uint32_t);
   }
   if (!isBlending) glEnable(GL_BLEND);
   DropUnusedTextures();
