@@ -419,28 +419,32 @@ TEST_F(DrawingTest, PlainColourLooksTheSameSampledFromWhite) {
   EXPECT_NE(plain.At(54, 96), whole.At(0, 0));
 }
 
-// Sharp art that shares a draw call with mipmapped art of its page is sampled through the mipmap sampler, whose level
-// bias must keep it on the first level up to the sharpest footprint: it must come out as it does drawn alone.
+// A little sharp art that shares a draw call with mipmapped art of its page is sampled through the mipmap sampler,
+// whose level bias must keep it on the first level up to the sharpest footprint: it must come out as it does alone.
 TEST_F(DrawingTest, SharpArtLooksTheSameInACallWithMipmappedArt) {
-  const SpriteInfo& art = Sprite::Get("title/backdrop#near").Info();
-  constexpr float kTexels = 150;                                                 // of the art, from its corner
-  const Vec2 toward(art.Uv.Width() < 0 ? -1 : 1, art.Uv.Height() < 0 ? -1 : 1);  // the page's rows run downward
-  const Vec2 piece = Vec2(kTexels) / art.Page->Size() * toward;
+  Bitmap checks(64, 64);  // texel by texel, so that any smaller level shows
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) checks.At(x, y) = (x + y) % 2 ? Pixel{250, 40, 90, 255} : Pixel{20, 200, 230, 255};
+  }
+  const std::string file = testing::TempDir() + "/checks.png";
+  checks.SavePng(file);
+  const Texture page{.File = file, .FileSize = {64, 64}};
+  constexpr float kTexels = 20;  // some 900 pixels in all, few enough to share a call
   Batcher batcher;
   const auto add = [&](Vec2 at, float texelsAPixel) {
     Vertex quad[4];
     for (int corner = 0; corner < 4; ++corner) {
       const Vec2 along(corner == 1 || corner == 2 ? 1 : 0, corner >= 2 ? 1 : 0);
-      quad[corner] = {.Position = at + kTexels / texelsAPixel * along, .Uv = art.Uv.Min + piece * along};
+      quad[corner] = {.Position = at + kTexels / texelsAPixel * along, .Uv = kTexels / 64 * along};
     }
-    batcher.Add(art.Page, quad, {{}, {540, 960}});
+    batcher.Add(&page, quad, {{}, {540, 960}});
     return Rect{at, at + kTexels / texelsAPixel};
   };
   Rect mipmapped;
   const auto shot = [&](bool withMipmapped) {
     batcher.Begin({540, 960});
     float x = 10;
-    for (const float texelsAPixel : {0.9f, 1.33f, 1.76f, 2.19f}) x = add({x, 500}, texelsAPixel).Max.x + 10;
+    for (const float texelsAPixel : {0.9f, 1.33f, 1.76f, 2.19f}) x = add({x, 500}, texelsAPixel).Max.x + 5;
     if (withMipmapped) mipmapped = add({10, 200}, 6);
     return Screenshot::Of(batcher, 540, 960);
   };
@@ -461,7 +465,7 @@ TEST_F(DrawingTest, SharpArtLooksTheSameInACallWithMipmappedArt) {
     }
   }
   EXPECT_EQ(differing, 0);
-  EXPECT_GT(drawn, 30000);
+  EXPECT_GT(drawn, 600);
 }
 
 // Cells of four texels: one texel short of full alpha takes out the cell that holds it (x 100 to 103, y 4 to 7).

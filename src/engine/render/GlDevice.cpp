@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Batcher.h"
@@ -109,6 +110,10 @@ void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
   glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+// Sharp art drawn through the mipmap sampler costs the rasteriser more for each pixel, and one change of state fewer
+// saves the calling thread about as much as this many pixels cost; larger sharp runs keep their own call. pixels
+constexpr float kMostSharpPixelsInAMipmappedCall = 1500;
+
 enum class Shader { Untinted, Plain, Whole };  // each draws what the one before it draws, and more
 
 // One draw call: a run of batches, `Indices` of them from where the run starts.
@@ -117,32 +122,51 @@ struct Call {
   Shader Uses = Shader::Whole;
   bool NeedsMipmaps = false, IsOpaque = false;
   std::size_t Indices = 0;
+  float SharpPixels = 0;  // of its batches that would draw through the sharp sampler on their own
 };
 
 Shader ShaderOf(const Batcher::Batch& batch) {
   return batch.IsUntinted() ? Shader::Untinted : batch.IsPlain() ? Shader::Plain : Shader::Whole;
 }
 
+float SharpPixelsOf(const Batcher::Batch& batch, std::span<const Vertex> vertices) {
+  if (batch.NeedsMipmaps) return 0;
+  float twice = 0;
+  for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+    const Vec2 a = vertices[batch.Indices[i]].Position, b = vertices[batch.Indices[i + 1]].Position,
+               c = vertices[batch.Indices[i + 2]].Position;
+    twice += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  }
+  return twice / 2;
+}
+
 // Batches that follow one another and draw one page (plain colour joins either neighbour) share a call, through the
 // shader and sampler that the most demanding of them needs. Untinted art comes out the same to the bit through the
 // plain shader, and sharp polygons through the mipmap sampler, since the level bias keeps them on the first level
 // (kSharpestFootprint); the whole shader may round plain art a step apart, so it keeps to batches of its own.
-Call CallFrom(std::span<const Batcher::Batch> batches, std::size_t first, std::size_t& end) {
+Call CallFrom(std::span<const Batcher::Batch> batches, std::span<const Vertex> vertices, std::size_t first,
+              std::size_t& end) {
   const Batcher::Batch& opening = batches[first];
   Call call{.Source = opening.Source,
             .Uses = ShaderOf(opening),
             .NeedsMipmaps = opening.NeedsMipmaps,
             .IsOpaque = opening.IsOpaque,
-            .Indices = opening.Indices.size()};
+            .Indices = opening.Indices.size(),
+            .SharpPixels = SharpPixelsOf(opening, vertices)};
   for (end = first + 1; end < batches.size(); ++end) {
     const Batcher::Batch& next = batches[end];
     const Shader shader = ShaderOf(next);
-    const bool fits = next.IsOpaque == call.IsOpaque && (!next.Source || !call.Source || next.Source == call.Source) &&
-                      (shader == Shader::Whole) == (call.Uses == Shader::Whole);
-    if (!fits) break;
+    if (next.IsOpaque != call.IsOpaque || (next.Source && call.Source && next.Source != call.Source) ||
+        (shader == Shader::Whole) != (call.Uses == Shader::Whole)) {
+      break;
+    }
+    const float sharpPixels = call.SharpPixels + SharpPixelsOf(next, vertices);
+    const bool needsMipmaps = call.NeedsMipmaps || next.NeedsMipmaps;
+    if (needsMipmaps && sharpPixels > kMostSharpPixelsInAMipmappedCall) break;
     if (next.Source) call.Source = next.Source;
     call.Uses = std::max(call.Uses, shader);
-    call.NeedsMipmaps = call.NeedsMipmaps || next.NeedsMipmaps;
+    call.NeedsMipmaps = needsMipmaps;
+    call.SharpPixels = sharpPixels;
     call.Indices += next.Indices.size();
   }
   return call;
@@ -211,7 +235,7 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   GLuint boundSampler = 0, usedProgram = 0;
   const std::span<const Batcher::Batch> batches = batcher.Batches();
   for (std::size_t first = 0, end = 0; first < batches.size(); first = end) {
-    const Call call = CallFrom(batches, first, end);
+    const Call call = CallFrom(batches, batcher.Vertices(), first, end);
     if (const GLuint wanted = call.Uses == Shader::Untinted ? untintedProgram
                               : call.Uses == Shader::Plain  ? plainProgram
                                                             : program;
