@@ -489,6 +489,55 @@ TEST_F(DrawingTest, PlainColourLooksTheSameSampledFromWhite) {
   EXPECT_NE(plain.At(54, 96), whole.At(0, 0));
 }
 
+// A little sharp art that shares a draw call with mipmapped art of its page is sampled through the mipmap sampler,
+// whose level bias must keep it on the first level up to the sharpest footprint: it must come out as it does alone.
+TEST_F(DrawingTest, SharpArtLooksTheSameInACallWithMipmappedArt) {
+  Bitmap checks(64, 64);  // texel by texel, so that any smaller level shows
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) checks.At(x, y) = (x + y) % 2 ? Pixel{250, 40, 90, 255} : Pixel{20, 200, 230, 255};
+  }
+  const std::string file = testing::TempDir() + "/checks.png";
+  checks.SavePng(file);
+  const Texture page{.File = file, .FileSize = {64, 64}};
+  constexpr float kTexels = 20;  // some 900 pixels in all, few enough to share a call
+  Batcher batcher;
+  const auto add = [&](Vec2 at, float texelsAPixel) {
+    Vertex quad[4];
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vec2 along(corner == 1 || corner == 2 ? 1 : 0, corner >= 2 ? 1 : 0);
+      quad[corner] = {.Position = at + kTexels / texelsAPixel * along, .Uv = kTexels / 64 * along};
+    }
+    batcher.Add(&page, quad, {{}, {540, 960}});
+    return Rect{at, at + kTexels / texelsAPixel};
+  };
+  Rect mipmapped;
+  const auto shot = [&](bool withMipmapped) {
+    batcher.Begin({540, 960});
+    float x = 10;
+    for (const float texelsAPixel : {0.9f, 1.33f, 1.76f, 2.19f}) x = add({x, 500}, texelsAPixel).Max.x + 5;
+    if (withMipmapped) mipmapped = add({10, 200}, 6);
+    return Screenshot::Of(batcher, 540, 960);
+  };
+  const Bitmap alone = shot(false);
+  ASSERT_EQ(batcher.Batches().size(), 1u);
+  ASSERT_FALSE(batcher.Batches()[0].NeedsMipmaps);
+  const Bitmap joined = shot(true);
+  ASSERT_EQ(batcher.Batches().size(), 2u);  // one after the other, of one page: a single call
+  ASSERT_TRUE(batcher.Batches()[1].NeedsMipmaps);
+  ASSERT_EQ(batcher.Batches()[1].Source, batcher.Batches()[0].Source);
+  int differing = 0, drawn = 0;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) {
+      if (mipmapped.Contains(Vec2(x, 959 - y))) continue;
+      const Pixel a = alone.At(x, y), b = joined.At(x, y);
+      differing += a != b;
+      drawn += a.r + a.g + a.b > 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(drawn, 600);
+}
+
 // Cells of four texels: one texel short of full alpha takes out the cell that holds it (x 100 to 103, y 4 to 7).
 TEST(BatcherTest, KnowsWhereAPictureIsOpaqueCellByCell) {
   Bitmap picture(130, 20, {0, 0, 0, 255});

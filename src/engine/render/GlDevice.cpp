@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Batcher.h"
@@ -110,6 +111,68 @@ void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
   glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+// Sharp art drawn through the mipmap sampler costs the rasteriser more for each pixel, and one change of state fewer
+// saves the calling thread about as much as this many pixels cost; larger sharp runs keep their own call. pixels
+constexpr float kMostSharpPixelsInAMipmappedCall = 1500;
+
+enum class Shader { Untinted, Plain, Whole };  // each draws what the one before it draws, and more
+
+// One draw call: a run of batches, `Indices` of them from where the run starts.
+struct Call {
+  const Texture* Source = nullptr;
+  Shader Uses = Shader::Whole;
+  bool NeedsMipmaps = false, IsOpaque = false;
+  std::size_t Indices = 0;
+  float SharpPixels = 0;  // of its batches that would draw through the sharp sampler on their own
+};
+
+Shader ShaderOf(const Batcher::Batch& batch) {
+  return batch.IsUntinted() ? Shader::Untinted : batch.IsPlain() ? Shader::Plain : Shader::Whole;
+}
+
+float SharpPixelsOf(const Batcher::Batch& batch, std::span<const Vertex> vertices) {
+  if (batch.NeedsMipmaps) return 0;
+  float twice = 0;
+  for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+    const Vec2 a = vertices[batch.Indices[i]].Position, b = vertices[batch.Indices[i + 1]].Position,
+               c = vertices[batch.Indices[i + 2]].Position;
+    twice += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  }
+  return twice / 2;
+}
+
+// Batches that follow one another and draw one page (plain colour joins either neighbour) share a call, through the
+// shader and sampler that the most demanding of them needs. Untinted art comes out the same to the bit through the
+// plain shader, and sharp polygons through the mipmap sampler, since the level bias keeps them on the first level
+// (kSharpestFootprint); the whole shader may round plain art a step apart, so it keeps to batches of its own.
+Call CallFrom(std::span<const Batcher::Batch> batches, std::span<const Vertex> vertices, std::size_t first,
+              std::size_t& end) {
+  const Batcher::Batch& opening = batches[first];
+  Call call{.Source = opening.Source,
+            .Uses = ShaderOf(opening),
+            .NeedsMipmaps = opening.NeedsMipmaps,
+            .IsOpaque = opening.IsOpaque,
+            .Indices = opening.Indices.size(),
+            .SharpPixels = SharpPixelsOf(opening, vertices)};
+  for (end = first + 1; end < batches.size(); ++end) {
+    const Batcher::Batch& next = batches[end];
+    const Shader shader = ShaderOf(next);
+    if (next.IsOpaque != call.IsOpaque || (next.Source && call.Source && next.Source != call.Source) ||
+        (shader == Shader::Whole) != (call.Uses == Shader::Whole)) {
+      break;
+    }
+    const float sharpPixels = call.SharpPixels + SharpPixelsOf(next, vertices);
+    const bool needsMipmaps = call.NeedsMipmaps || next.NeedsMipmaps;
+    if (needsMipmaps && sharpPixels > kMostSharpPixelsInAMipmappedCall) break;
+    if (next.Source) call.Source = next.Source;
+    call.Uses = std::max(call.Uses, shader);
+    call.NeedsMipmaps = needsMipmaps;
+    call.SharpPixels = sharpPixels;
+    call.Indices += next.Indices.size();
+  }
+  return call;
+}
+
 }  // namespace
 
 GlDevice::GlDevice()
@@ -167,28 +230,31 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
   std::size_t offset = 0;
-  // Each change of state makes software GL look its shader up again before the next call.
+  // Each change of state makes software GL look its shader up again before the next call, and copy its whole shader
+  // state (some 33 KB) into the frame that it bins.
   bool isBlending = true;
   GLuint boundSampler = 0, usedProgram = 0;
-  for (const auto& batch : batcher.Batches()) {
-    if (const GLuint wanted = batch.IsUntinted() ? untintedProgram
-                              : batch.IsPlain()  ? plainProgram
-                                                 : program;
+  const std::span<const Batcher::Batch> batches = batcher.Batches();
+  for (std::size_t first = 0, end = 0; first < batches.size(); first = end) {
+    const Call call = CallFrom(batches, batcher.Vertices(), first, end);
+    if (const GLuint wanted = call.Uses == Shader::Untinted ? untintedProgram
+                              : call.Uses == Shader::Plain  ? plainProgram
+                                                            : program;
         wanted != usedProgram) {
       glUseProgram(wanted);
       usedProgram = wanted;
     }
-    if (batch.IsOpaque == isBlending) {
-      isBlending = !batch.IsOpaque;
+    if (call.IsOpaque == isBlending) {
+      isBlending = !call.IsOpaque;
       isBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     }
-    if (batch.Source) Bind(*batch.Source);
-    if (const GLuint sampler = batch.NeedsMipmaps ? mipmapSampler : sharpSampler; sampler != boundSampler) {
+    if (call.Source) Bind(*call.Source);
+    if (const GLuint sampler = call.NeedsMipmaps ? mipmapSampler : sharpSampler; sampler != boundSampler) {
       glBindSampler(0, sampler);
       boundSampler = sampler;
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.Indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
-    offset += std::span(batch.Indices).size_bytes();
+    glDrawElements(GL_TRIANGLES, GLsizei(call.Indices), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    offset += call.Indices * sizeof(std::uint32_t);
   }
   if (!isBlending) glEnable(GL_BLEND);
   DropUnusedTextures();
