@@ -150,6 +150,11 @@ void App::ChangeLanguage(eLang lang) {
   for (const Language& language : kLanguages) {
     if (language.Id == lang) Fonts::SetLanguage(language.Tag);
   }
+  std::string texts;
+  for (const auto& [id, record] : GameData::Instance().LocalizeDic) {
+    if (const std::string* word = record.Word.Find(lang)) texts += *word;
+  }
+  Fonts::OpenFaces(texts);
   onChangeLang.Say(lang);
 }
 

@@ -741,6 +741,20 @@ TEST_F(DrawingTest, ShapingAgainGivesTheSameGlyphsUntilTheLanguageOrFontChanges)
 // Numbers are put together from the shapes of their digits and words; that must give what Pango gives for the
 // whole text in every language and face, also where a word kerns with the digit before it, and never for a text
 // that is not such a number.
+TEST_F(DrawingTest, ALanguagesFacesAreOpenBeforeItsTextsAreShaped) {
+  // U+1FA00 lies only in the last of the fallback faces, which nothing else here needs.
+  const std::string rare = "\xF0\x9F\xA8\x80";
+  const std::size_t before = Fonts::FacesOpen();
+  Fonts::OpenFaces("Gold\n" + rare + "Gold" + rare + "\xFF\xFE");  // a broken text ends where it breaks
+  const std::size_t opened = Fonts::FacesOpen();
+  EXPECT_GT(opened, before);
+  const TextStyle style;
+  for (const std::string& text : {rare, "Gold " + rare, rare + " 12,345"}) {
+    EXPECT_EQ(Fonts::Shape(text, style, 0).MissingGlyphs, 0) << text;
+  }
+  EXPECT_EQ(Fonts::FacesOpen(), opened);
+}
+
 TEST_F(DrawingTest, NumbersPutTogetherShapeAsTheWholeTextDoes) {
   const char* const kLanguages[] = {"en", "de", "es", "fr", "id", "it",    "ja",
                                     "ko", "pt", "ru", "th", "vi", "zh-CN", "zh-TW"};

@@ -372,6 +372,32 @@ void Fonts::SetLanguage(std::string_view tag) {
 
 int Fonts::Revision() { return revision; }
 
+std::size_t Fonts::FacesOpen() { return Shaper::Instance().UsedFaces.size(); }
+
+void Fonts::OpenFaces(std::string_view text) {
+  const char* valid = nullptr;
+  g_utf8_validate(text.data(), gssize(text.size()), &valid);
+  // Each character once, in the order first met: a layout of the whole text would shape it all.
+  std::string characters;
+  std::vector<gunichar> seen;
+  for (const char* at = text.data(); at < valid; at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    if (g_unichar_iscntrl(character)) continue;
+    const auto place = std::ranges::lower_bound(seen, character);
+    if (place != seen.end() && *place == character) continue;
+    seen.insert(place, character);
+    characters.append(at, std::size_t(g_utf8_next_char(at) - at));
+  }
+  const Owned<PangoLayout> layout = LayOut(characters, TextStyle(), -1);
+  for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+    for (const GSList* run = static_cast<const PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+      if (PangoFont* face = static_cast<const PangoGlyphItem*>(run->data)->item->analysis.font) {
+        Shaper::Instance().NumberOf(face);
+      }
+    }
+  }
+}
+
 ShapedText Fonts::Shape(const std::string& utf8, const TextStyle& style, float wrapWidth) {
   const int wrapUnits = wrapWidth > 0 && wrapWidth < kWidestLine ? int(wrapWidth * kUnitsPerEm) : -1;
   // Only texts that do not wrap are kept. A wrapped one is shaped at several widths as it is balanced, and its label

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ class Fonts {
   // A language tag such as "en", "th", "zh-CN" or "zh-TW". It picks the faces and the rules for breaking lines.
   static void SetLanguage(std::string_view tag);
   static int Revision();  // changes with the language
+  // Opens now every face that the characters of `text` take in the language's own font, so that none is first read
+  // from its file in play: a face's first use reads some megabytes of tables, and from a cold disk that had held a
+  // frame up by 30 ms. Call it after SetLanguage with all the language's texts. Keeps nothing of the shaping.
+  static void OpenFaces(std::string_view text);
+  static std::size_t FacesOpen();  // each stays open to the end
 
   // Uses the style's font and weight. A `wrapWidth` of 0 breaks only at line feeds. The last few hundred texts
   // shaped without wrapping are kept and given again (ShapeCache); a change of language drops them.
