@@ -170,6 +170,35 @@ TEST(FrameHandOffTest, APaintedPageIsDrawnFromTheRowsHandedOver) {
   EXPECT_EQ(second.At(8, 13), green);
 }
 
+// A frame that fails to draw loses its picture, not the rows painted for it: no later frame brings them again.
+TEST(FrameHandOffTest, RowsHandedWithAFrameThatFailedAreStillDrawn) {
+  constexpr int kSide = 16;
+  const Pixel red{255, 0, 0, 255};
+  Texture page{.Painted = Bitmap(kSide, kSide, red)};
+  page.ChangedBottom = kSide;
+  const Texture unreadable{.File = ::testing::TempDir() + "no-such-page.png", .FileSize = Vec2(kSide)};
+  unreadable.Opaque = OpaqueCells(Bitmap(kSide, kSide));  // as the main thread learns it, so that Collect reads nothing
+  const Vertex corners[] = {{.Position = {0, 0}, .Uv = {0, 1}},
+                            {.Position = {kSide, 0}, .Uv = {1, 1}},
+                            {.Position = {kSide, kSide}, .Uv = {1, 0}},
+                            {.Position = {0, kSide}, .Uv = {0, 0}}};
+  Batcher failing, next;
+  failing.Begin(Vec2(kSide));
+  failing.Add(&unreadable, corners, {{}, Vec2(kSide)});
+  failing.Add(&page, corners, {{}, Vec2(kSide)});
+  next.Begin(Vec2(kSide));
+  next.Add(&page, corners, {{}, Vec2(kSide)});
+
+  Screenshot::TextureBytes();  // for a current context
+  GlDevice device;
+  PageHandOver pages;
+  device.DrawFrom(pages);
+  pages.Collect(failing);
+  EXPECT_THROW(device.Capture(failing, kSide, kSide), std::runtime_error);
+  pages.Collect(next);
+  EXPECT_EQ(device.Capture(next, kSide, kSide).At(8, 8), red);
+}
+
 // So that the next frame batches as it would have with the back-end loading the page on the main thread.
 TEST(FrameHandOffTest, ABakedPageIsKnownOpaqueOnceItsFirstFrameIsHanded) {
   const std::string file = ::testing::TempDir() + "opaque-page.png";

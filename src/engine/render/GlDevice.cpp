@@ -229,6 +229,17 @@ void GlDevice::Present(const Batcher& batcher, const Rect& area) {
   for (const auto& batch : batcher.Batches()) {
     if (batch.Source) textures[batch.Source].LastFrame = frame;
   }
+  // The rows handed over go up before any page loads: a page that fails to load loses this frame's picture, and must
+  // not lose the rows too, which no later frame brings again.
+  if (handed) {
+    for (const PageHandOver::Rows& rows : handed->Painted) {
+      Loaded& loaded = textures[rows.Page];
+      if (loaded.Name == 0) Load(*rows.Page, loaded);
+      glBindTexture(GL_TEXTURE_2D, loaded.Name);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.Top, rows.Pixels.Width, rows.Pixels.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      rows.Pixels.Pixels.data());
+    }
+  }
   std::size_t offset = 0;
   // Each change of state makes software GL look its shader up again before the next call, and copy its whole shader
   // state (some 33 KB) into the frame that it bins.
@@ -297,12 +308,7 @@ void GlDevice::Bind(const Texture& texture) {
   loaded.LastFrame = frame;
   if (loaded.Name == 0) Load(texture, loaded);
   glBindTexture(GL_TEXTURE_2D, loaded.Name);
-  if (handed) {
-    if (const PageHandOver::Rows* rows = handed->RowsOf(texture)) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->Top, rows->Pixels.Width, rows->Pixels.Height, GL_RGBA,
-                      GL_UNSIGNED_BYTE, rows->Pixels.Pixels.data());
-    }
-  } else if (texture.ChangedTop < texture.ChangedBottom) {
+  if (!handed && texture.ChangedTop < texture.ChangedBottom) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.ChangedTop, texture.Painted.Width,
                     texture.ChangedBottom - texture.ChangedTop, GL_RGBA, GL_UNSIGNED_BYTE,
                     &texture.Painted.At(0, texture.ChangedTop));

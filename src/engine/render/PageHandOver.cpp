@@ -1,7 +1,5 @@
 #include "engine/render/PageHandOver.h"
 
-#include <algorithm>
-
 #include "engine/render/Batcher.h"
 #include "engine/render/Texture.h"
 
@@ -21,11 +19,6 @@ void PageHandOver::Collect(const Batcher& batcher) {
     const Texture* page = batch.Source;
     if (page && page->HasMipmaps() && !page->Opaque.IsKnown()) page->Opaque = OpaqueCells(Bitmap::LoadPng(page->File));
   }
-}
-
-const PageHandOver::Rows* PageHandOver::RowsOf(const Texture& page) const {
-  const auto found = std::ranges::find(Painted, &page, &Rows::Page);
-  return found == Painted.end() ? nullptr : &*found;
 }
 
 }  // namespace engine

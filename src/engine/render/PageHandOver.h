@@ -25,7 +25,6 @@ struct PageHandOver {
 
   // Takes over the painted rows of the pages that `batcher` draws, as the back-end would, and clears their record.
   void Collect(const Batcher& batcher);
-  const Rows* RowsOf(const Texture& page) const;
 };
 
 }  // namespace engine
