@@ -24,6 +24,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/system/Application.h"
+#include "engine/system/Storage.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/SubScene_Lobby.h"
@@ -195,6 +196,7 @@ void App::OnApplicationPause(bool isPaused) {
     if (isInWorld && !UserProperty::IsOnTutorial()) UserProperty::SaveData(true);
     // A program in the background may be ended at any moment, and closing and quitting pass through here.
     std::ignore = UserProperty::AwaitSave();
+    DataFolder::AwaitBehind();
     CurrentPage->OnApplicationFocusOut();
     if (!isInWorld) return;
     isPausedByBackground = true;

@@ -88,6 +88,7 @@ TEST_F(Mishap, DamagedOptionsDoNotStopTheGame) {
   for (int round = 0; round < 3; ++round) {
     const std::string damaged = Damaged(good, chance);
     SCOPED_TRACE(damaged);
+    DataFolder::AwaitBehind();  // the damage comes after the game's own writes of the file
     ASSERT_TRUE(DataFolder::Write(file, damaged));
     StartAndPlay();
     EXPECT_GE(Application::TargetFrameRate(), 30);

@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 
 #include "engine/system/Storage.h"
@@ -152,6 +154,47 @@ TEST_F(Storage, FailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(DataFolder::Read("save"), "old");
   EXPECT_EQ(Names(), std::set<std::string>{"save"});
   EXPECT_TRUE(DataFolder::Write("save", "new"));
+}
+
+TEST_F(Storage, WhatIsAskedBehindReadsAtOnceAndLandsWholeAsLastAsked) {
+  const auto onDisk = [](const std::string& name) {
+    std::ostringstream text;
+    text << std::ifstream(DataFolder::PathOf(name)).rdbuf();
+    return text.str();
+  };
+  ASSERT_TRUE(DataFolder::Write("marker", "old"));
+  DataFolder::WriteBehind("options", "1");
+  DataFolder::WriteBehind("options", "2");
+  DataFolder::RemoveBehind("marker");
+  DataFolder::WriteBehind("deep/er/file", "x");
+  DataFolder::WriteBehind("gone", "soon");
+  DataFolder::RemoveBehind("gone");
+  EXPECT_EQ(DataFolder::Read("options"), "2");
+  EXPECT_FALSE(DataFolder::Exists("marker"));
+  EXPECT_EQ(DataFolder::Read("marker"), std::nullopt);
+  EXPECT_TRUE(DataFolder::Exists("deep/er/file"));
+  EXPECT_FALSE(DataFolder::Exists("gone"));
+
+  DataFolder::AwaitBehind();
+  EXPECT_EQ(onDisk("options"), "2");
+  EXPECT_EQ(onDisk("deep/er/file"), "x");
+  EXPECT_EQ(Names(), (std::set<std::string>{"options", "deep"}));  // no temporary is left
+
+  // A write that cannot land leaves what stood, and holds up nothing after it.
+  ASSERT_TRUE(DataFolder::Write("folder", "a file"));
+  DataFolder::WriteBehind("folder/options", "1");
+  DataFolder::WriteBehind("after", "3");
+  DataFolder::AwaitBehind();
+  EXPECT_EQ(DataFolder::Read("folder/options"), std::nullopt);
+  EXPECT_EQ(DataFolder::Read("folder"), "a file");
+  EXPECT_EQ(onDisk("after"), "3");
+
+  // Opening another folder lands what was asked in this one first.
+  DataFolder::WriteBehind("options", "4");
+  DataFolder::Open(elsewhere.Path());
+  EXPECT_EQ(DataFolder::Read("options"), std::nullopt);
+  DataFolder::Open(data.Path());
+  EXPECT_EQ(onDisk("options"), "4");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/resource/Resources.h"
+#include "engine/system/Storage.h"
 
 namespace engine {
 
@@ -16,12 +17,15 @@ TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "skarnholt
   if (!mkdtemp(path.data())) Fail("cannot make " + path);
 }
 
+// What the game asked to write behind it lands first: a file changes from outside between the game's writes.
 TemporaryFolder::~TemporaryFolder() {
+  DataFolder::AwaitBehind();
   std::error_code ignored;
   fs::remove_all(path, ignored);
 }
 
 void TemporaryFolder::Write(const std::string& name, const std::string& content) const {
+  DataFolder::AwaitBehind();
   const fs::path file = fs::path(path) / name;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;

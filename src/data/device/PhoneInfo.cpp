@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <tuple>
+#include <utility>
 
 #include "data/GameLink.h"
 #include "data/Settings.h"
@@ -51,8 +52,9 @@ std::string Cased(std::string_view text, int (*convert)(int)) {
   return result;
 }
 
-void WriteIfPossible(const char* name, std::string_view content) {
-  std::ignore = DataFolder::Write(PhoneInfo::GetSavePath(name), content);
+// Behind the game: the options change in play, as a popup is answered.
+void WriteIfPossible(const char* name, std::string content) {
+  DataFolder::WriteBehind(PhoneInfo::GetSavePath(name), std::move(content));
 }
 
 // Its folder is made by the write, which follows no link.
@@ -141,7 +143,7 @@ void PhoneInfo::SetEUAgreementAccepted(bool accepted) {
   if (accepted) {
     WriteIfPossible(kEUMarker, "");
   } else {
-    DataFolder::Remove(GetSavePath(kEUMarker));
+    DataFolder::RemoveBehind(GetSavePath(kEUMarker));
   }
 }
 
@@ -175,7 +177,7 @@ eLang PhoneInfo::GetLanguage() {
 
 void PhoneInfo::SetLanguage(eLang lang) {
   state.language = lang;
-  WriteIfPossible(kLanguageFile, EnumName(lang));
+  WriteIfPossible(kLanguageFile, std::string(EnumName(lang)));
 }
 
 OptionData PhoneInfo::OptionData() {

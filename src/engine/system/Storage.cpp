@@ -2,13 +2,21 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Set once at start; every call below reads it and nothing else that another thread could change.
+// Set at start, and again only once what was asked behind has landed; every call below reads it, and nothing else
+// that another thread could change.
 std::string dataFolder;
 
 // Tries beyond the usual temporary name, when something that cannot be cleared stands there.
@@ -156,9 +165,110 @@ std::string FileOf(std::string_view key) {
   return name + ".txt";
 }
 
+// The writes and removals asked behind the game. Its thread runs while there is something to do and ends when there
+// is nothing, and is joined by the next that is asked or by an await.
+class Behind {
+ public:
+  Behind() = default;
+  Behind(const Behind&) = delete;
+  Behind& operator=(const Behind&) = delete;
+  ~Behind() { Await(); }  // at exit, what was asked lands
+
+  void Ask(std::string name, std::optional<std::string> content) {
+    const std::lock_guard lock(mutex);
+    std::erase_if(waiting, [&](const Asked& asked) { return asked.Name == name; });
+    waiting.push_back({std::move(name), std::move(content)});
+    if (isRunning) return;
+    if (thread.joinable()) thread.join();  // it has nothing left to do, and needs the lock no more
+    isRunning = true;
+    thread = std::thread([this] { Run(); });
+  }
+
+  // What was last asked of the name that has not landed: nothing when nothing is under way, and an empty text for a
+  // removal.
+  std::optional<std::optional<std::string>> Find(std::string_view name) {
+    const std::lock_guard lock(mutex);
+    const auto asked = std::find_if(waiting.rbegin(), waiting.rend(), [&](const Asked& a) { return a.Name == name; });
+    if (asked != waiting.rend()) return asked->Content;
+    if (current && current->Name == name) return current->Content;
+    return std::nullopt;
+  }
+
+  void Await() {
+    std::unique_lock lock(mutex);
+    landed.wait(lock, [this] { return !isRunning; });
+    lock.unlock();
+    if (thread.joinable()) thread.join();
+  }
+
+ private:
+  struct Asked {
+    std::string Name;
+    std::optional<std::string> Content;  // nothing for a removal
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    while (!waiting.empty()) {
+      current = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();  // `current` changes only under the lock, so it may be read meanwhile
+      if (current->Content) {
+        std::ignore = DataFolder::Write(current->Name, *current->Content);
+      } else {
+        DataFolder::Remove(current->Name);
+      }
+      lock.lock();
+      current.reset();
+    }
+    isRunning = false;
+    landed.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable landed;
+  std::deque<Asked> waiting;
+  std::optional<Asked> current;
+  bool isRunning = false;
+  std::thread thread;
+};
+
+// Made as the first folder opens, before any thread that reads the folder starts. A forked child has no thread of
+// the parent's, and the lock may stand as the parent's thread left it: the child leaves that one behind, unfreed.
+std::unique_ptr<Behind> behind;
+
+void LeaveTheParentsBehind() {
+  static_cast<void>(behind.release());
+  behind = std::make_unique<Behind>();
+}
+
+std::optional<std::optional<std::string>> AskedBehind(std::string_view name) {
+  return behind ? behind->Find(name) : std::nullopt;
+}
+
 }  // namespace
 
+void DataFolder::WriteBehind(std::string_view name, std::string content) {
+  if (!behind) Fail("no data folder is open");
+  behind->Ask(std::string(name), std::move(content));
+}
+
+void DataFolder::RemoveBehind(std::string_view name) {
+  if (!behind) Fail("no data folder is open");
+  behind->Ask(std::string(name), std::nullopt);
+}
+
+void DataFolder::AwaitBehind() {
+  if (behind) behind->Await();
+}
+
 void DataFolder::Open(std::string folder) {
+  if (!behind) {
+    static const int registered = pthread_atfork(nullptr, nullptr, LeaveTheParentsBehind);
+    static_cast<void>(registered);
+    behind = std::make_unique<Behind>();
+  }
+  behind->Await();  // into the folder it was asked for
   dataFolder = std::move(folder);
   std::error_code ignored;  // shows as failed writes
   fs::create_directories(dataFolder, ignored);
@@ -170,12 +280,14 @@ std::string DataFolder::PathOf(std::string_view name) {
 }
 
 bool DataFolder::Exists(std::string_view name) {
+  if (const auto asked = AskedBehind(name)) return asked->has_value();
   const std::optional<Place> place = PlaceOf(name, false);
   struct stat status {};
   return place && fstatat(place->Folder.Get(), place->Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
+  if (auto asked = AskedBehind(name)) return *std::move(asked);
   const std::optional<Place> place = PlaceOf(name, false);
   if (!place) return std::nullopt;
   // Not blocking keeps a pipe from holding the game; only a plain file is read.

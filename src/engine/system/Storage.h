@@ -19,6 +19,16 @@ class DataFolder {
   static std::optional<std::string> Read(std::string_view name);  // only a plain file, and never waits
   [[nodiscard]] static bool Write(std::string_view name, std::string_view content);
   static bool Remove(std::string_view name);  // true when it is gone, or never was
+
+  // For small files that the game can do without until they land, such as settings and markers, changed in play: a
+  // write syncs the file and its folder, which on a busy disk takes longer than a frame. One thread writes and removes
+  // them behind the game in the order asked, each file whole as Write leaves it; one still waiting gives way to a
+  // newer for the same name. Read and Exists give what was asked at once. A failure is told to nobody and leaves what
+  // stood on disk. Asked and awaited from the main thread; opening a folder and the program's exit await it too. A
+  // name written behind is written only so: a Write of it at the same time would race for its temporary name.
+  static void WriteBehind(std::string_view name, std::string content);
+  static void RemoveBehind(std::string_view name);
+  static void AwaitBehind();
 };
 
 // Stored texts by key, each in a file of its own in the data folder, written at once.

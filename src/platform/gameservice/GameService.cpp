@@ -35,9 +35,9 @@ void GameService::Connect(const std::function<void(bool)>& onConnectFinish, bool
 bool GameService::checkHasDeniedLogin() { return DataFolder::Exists(DeniedMarker()); }
 
 // Should the write fail, the player is only asked again.
-void GameService::writeDeniedCount() { static_cast<void>(DataFolder::Write(DeniedMarker(), "1")); }
+void GameService::writeDeniedCount() { DataFolder::WriteBehind(DeniedMarker(), "1"); }
 
-void GameService::attemptDeleteDeniedFile() { DataFolder::Remove(DeniedMarker()); }
+void GameService::attemptDeleteDeniedFile() { DataFolder::RemoveBehind(DeniedMarker()); }
 
 void GameService::ShowAchievementUI() {
   signInAndShow([this] { achievement.ShowUI(); });
