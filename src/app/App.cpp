@@ -190,13 +190,14 @@ void App::pollBackKey() {
 }
 
 void App::OnApplicationPause(bool isPaused) {
+  if (isPaused) DataFolder::AwaitBehind();  // the consent's markers come before any page
   if (!CurrentPage) return;
   if (isPaused) {
     const bool isInWorld = CurrentScene == eScene::World;
     if (isInWorld && !UserProperty::IsOnTutorial()) UserProperty::SaveData(true);
     // A program in the background may be ended at any moment, and closing and quitting pass through here.
     std::ignore = UserProperty::AwaitSave();
-    DataFolder::AwaitBehind();
+    DataFolder::AwaitBehind();  // and what was asked as the world saved
     CurrentPage->OnApplicationFocusOut();
     if (!isInWorld) return;
     isPausedByBackground = true;

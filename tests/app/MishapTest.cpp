@@ -127,6 +127,7 @@ TEST_F(Mishap, PlantedLinksAndPipesAreNeitherFollowedNorWaitedOn) {
   PhoneInfo::SetCurrentConfigData();
   EXPECT_FALSE(PhoneInfo::UID().empty());
   EXPECT_TRUE(SaveNow());
+  DataFolder::AwaitBehind();
   for (const std::string& name : written) {
     EXPECT_EQ(std::filesystem::symlink_status(DataFolder::PathOf(name)).type(), std::filesystem::file_type::regular)
         << name;

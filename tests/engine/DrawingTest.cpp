@@ -738,14 +738,11 @@ TEST_F(DrawingTest, ShapingAgainGivesTheSameGlyphsUntilTheLanguageOrFontChanges)
   EXPECT_EQ(Fonts::Shape(kNumber, plain, 0), first);
 }
 
-// Numbers are put together from the shapes of their digits and words; that must give what Pango gives for the
-// whole text in every language and face, also where a word kerns with the digit before it, and never for a text
-// that is not such a number.
 TEST_F(DrawingTest, ALanguagesFacesAreOpenBeforeItsTextsAreShaped) {
   // U+1FA00 lies only in the last of the fallback faces, which nothing else here needs.
   const std::string rare = "\xF0\x9F\xA8\x80";
   const std::size_t before = Fonts::FacesOpen();
-  Fonts::OpenFaces("Gold\n" + rare + "Gold" + rare + "\xFF\xFE");  // a broken text ends where it breaks
+  Fonts::OpenFaces("Gold\n\xFF\xFE\xF0\x9F" + rare + "Gold" + rare);  // broken bytes are passed over
   const std::size_t opened = Fonts::FacesOpen();
   EXPECT_GT(opened, before);
   const TextStyle style;
@@ -754,6 +751,10 @@ TEST_F(DrawingTest, ALanguagesFacesAreOpenBeforeItsTextsAreShaped) {
   }
   EXPECT_EQ(Fonts::FacesOpen(), opened);
 }
+
+// Numbers are put together from the shapes of their digits and words; that must give what Pango gives for the
+// whole text in every language and face, also where a word kerns with the digit before it, and never for a text
+// that is not such a number.
 
 TEST_F(DrawingTest, NumbersPutTogetherShapeAsTheWholeTextDoes) {
   const char* const kLanguages[] = {"en", "de", "es", "fr", "id", "it",    "ja",

@@ -189,6 +189,13 @@ TEST_F(Storage, WhatIsAskedBehindReadsAtOnceAndLandsWholeAsLastAsked) {
   EXPECT_EQ(DataFolder::Read("folder"), "a file");
   EXPECT_EQ(onDisk("after"), "3");
 
+  // One that throws, here for want of any folder, is a failure like the others.
+  DataFolder::Open("");
+  DataFolder::WriteBehind("options", "lost");
+  DataFolder::AwaitBehind();
+  DataFolder::Open(data.Path());
+  EXPECT_EQ(onDisk("options"), "2");
+
   // Opening another folder lands what was asked in this one first.
   DataFolder::WriteBehind("options", "4");
   DataFolder::Open(elsewhere.Path());

@@ -26,6 +26,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/system/Application.h"
 #include "engine/system/FolderLock.h"
+#include "engine/system/Storage.h"
 #include "engine/system/FrameHandOff.h"
 #include "engine/system/FramePacer.h"
 #include "engine/system/Heap.h"
@@ -233,6 +234,7 @@ int RunOnDesktop(const DesktopProgram& program) try {
     if (const Sprite icon = Sprite::Find(program.Icon); icon.Info().Page) window.SetIcon(PixelsOf(icon.Info()));
     program.Host([&] { FrameLoop(window, engine).Run(); });
   }
+  DataFolder::AwaitBehind();  // while the folder is still ours
   SoundOutput::Close();
   return 0;
 } catch (const std::exception& error) {

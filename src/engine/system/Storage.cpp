@@ -12,9 +12,10 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <memory>
+#include <cstdlib>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -172,7 +173,6 @@ class Behind {
   Behind() = default;
   Behind(const Behind&) = delete;
   Behind& operator=(const Behind&) = delete;
-  ~Behind() { Await(); }  // at exit, what was asked lands
 
   void Ask(std::string name, std::optional<std::string> content) {
     const std::lock_guard lock(mutex);
@@ -180,8 +180,12 @@ class Behind {
     waiting.push_back({std::move(name), std::move(content)});
     if (isRunning) return;
     if (thread.joinable()) thread.join();  // it has nothing left to do, and needs the lock no more
-    isRunning = true;
-    thread = std::thread([this] { Run(); });
+    try {
+      thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      return;  // no thread can be had now: the next that is asked tries again, and an await writes on its own thread
+    }
+    isRunning = true;  // before the thread can take the lock
   }
 
   // What was last asked of the name that has not landed: nothing when nothing is under way, and an empty text for a
@@ -197,8 +201,11 @@ class Behind {
   void Await() {
     std::unique_lock lock(mutex);
     landed.wait(lock, [this] { return !isRunning; });
+    const bool isLeft = !waiting.empty();  // asked when no thread could be started
+    isRunning = isLeft;
     lock.unlock();
     if (thread.joinable()) thread.join();
+    if (isLeft) Run();
   }
 
  private:
@@ -213,10 +220,13 @@ class Behind {
       current = std::move(waiting.front());
       waiting.pop_front();
       lock.unlock();  // `current` changes only under the lock, so it may be read meanwhile
-      if (current->Content) {
-        std::ignore = DataFolder::Write(current->Name, *current->Content);
-      } else {
-        DataFolder::Remove(current->Name);
+      try {
+        if (current->Content) {
+          std::ignore = DataFolder::Write(current->Name, *current->Content);
+        } else {
+          DataFolder::Remove(current->Name);
+        }
+      } catch (const std::exception&) {  // as a failure: what stood stays
       }
       lock.lock();
       current.reset();
@@ -233,14 +243,13 @@ class Behind {
   std::thread thread;
 };
 
-// Made as the first folder opens, before any thread that reads the folder starts. A forked child has no thread of
-// the parent's, and the lock may stand as the parent's thread left it: the child leaves that one behind, unfreed.
-std::unique_ptr<Behind> behind;
+// Made as the first folder opens, before any thread that reads the folder starts, and never freed: the save
+// writer's thread may read through it as the program ends. What was asked lands at exit. A forked child has no thread
+// of the parent's, and the lock may stand as the parent's thread left it: the child leaves that one behind.
+Behind* behind = nullptr;
 
-void LeaveTheParentsBehind() {
-  static_cast<void>(behind.release());
-  behind = std::make_unique<Behind>();
-}
+void AwaitBehindAtExit() { behind->Await(); }
+void LeaveTheParentsBehind() { behind = new Behind; }
 
 std::optional<std::optional<std::string>> AskedBehind(std::string_view name) {
   return behind ? behind->Find(name) : std::nullopt;
@@ -264,9 +273,9 @@ void DataFolder::AwaitBehind() {
 
 void DataFolder::Open(std::string folder) {
   if (!behind) {
-    static const int registered = pthread_atfork(nullptr, nullptr, LeaveTheParentsBehind);
-    static_cast<void>(registered);
-    behind = std::make_unique<Behind>();
+    behind = new Behind;
+    pthread_atfork(nullptr, nullptr, LeaveTheParentsBehind);
+    std::atexit(AwaitBehindAtExit);
   }
   behind->Await();  // into the folder it was asked for
   dataFolder = std::move(folder);

@@ -9,8 +9,8 @@ namespace engine {
 // The player's own files. A write is a fresh temporary file, sync, rename; on failure it leaves the old file and gives
 // false with errno telling why. Nothing inside the folder is reached through a link: a link, a pipe or a folder where
 // a file belongs reads as no file, as does a file far larger than any of the game's (errno EFBIG), and a write
-// replaces it, never touching what a link points at. The folder's own path may run through links. Any one thread at
-// a time may call these.
+// replaces it, never touching what a link points at. The folder's own path may run through links. Reading, writing
+// and removing may be done from any thread, but not of one name from two at once; opening is the main thread's.
 class DataFolder {
  public:
   static void Open(std::string folder);

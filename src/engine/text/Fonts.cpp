@@ -375,18 +375,24 @@ int Fonts::Revision() { return revision; }
 std::size_t Fonts::FacesOpen() { return Shaper::Instance().UsedFaces.size(); }
 
 void Fonts::OpenFaces(std::string_view text) {
-  const char* valid = nullptr;
-  g_utf8_validate(text.data(), gssize(text.size()), &valid);
-  // Each character once, in the order first met: a layout of the whole text would shape it all.
+  // Each character once, in the order first met: a layout of the whole text would shape it all. A broken byte is
+  // passed over.
   std::string characters;
   std::vector<gunichar> seen;
-  for (const char* at = text.data(); at < valid; at = g_utf8_next_char(at)) {
-    const gunichar character = g_utf8_get_char(at);
-    if (g_unichar_iscntrl(character)) continue;
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data(); at < end;) {
+    const gunichar character = g_utf8_get_char_validated(at, end - at);
+    if (character == gunichar(-1) || character == gunichar(-2)) {
+      ++at;
+      continue;
+    }
+    const char* const next = g_utf8_next_char(at);
     const auto place = std::ranges::lower_bound(seen, character);
-    if (place != seen.end() && *place == character) continue;
-    seen.insert(place, character);
-    characters.append(at, std::size_t(g_utf8_next_char(at) - at));
+    if (!g_unichar_iscntrl(character) && (place == seen.end() || *place != character)) {
+      seen.insert(place, character);
+      characters.append(at, next);
+    }
+    at = next;
   }
   const Owned<PangoLayout> layout = LayOut(characters, TextStyle(), -1);
   for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
