@@ -45,12 +45,14 @@ TEST_F(SystemTest, PreferencesAndDeviceIdOutliveARun) {
 TEST_F(SystemTest, ADamagedDeviceIdIsReplacedByANewOne) {
   const std::string damaged[] = {"", std::string(65, 'a'), "line\nbreak", std::string("a\0b", 3), "<color=#FF0000>"};
   for (const std::string& id : damaged) {
+    DataFolder::AwaitBehind();  // the id made before lands first, as the damage comes from outside
     ASSERT_TRUE(DataFolder::Write("device-id", id));
     const std::string fresh = Device::Id();
     EXPECT_EQ(fresh.size(), 32u) << id;
     EXPECT_EQ(DataFolder::Read("device-id"), fresh) << id;
     EXPECT_EQ(Device::Id(), fresh);
   }
+  DataFolder::AwaitBehind();
   ASSERT_TRUE(DataFolder::Write("device-id", "older-form_id-42"));
   EXPECT_EQ(Device::Id(), "older-form_id-42");
 }

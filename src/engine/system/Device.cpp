@@ -34,13 +34,16 @@ std::string Device::Model() { return "Desktop"; }
 std::string Device::Id() {
   // A damaged id is replaced, since it is shown to the player and sent nowhere.
   if (const auto stored = DataFolder::Read(kIdFile); stored && IsPlausibleId(*stored)) return *stored;
-  // An id that could not be stored still serves for this run.
-  static OrderedMap<std::string, std::string> unstored;
+  // Made in play, as the options show it, and so written behind the game; one that could not be stored still serves
+  // for this run.
+  static OrderedMap<std::string, std::string> made;
   const std::string file = DataFolder::PathOf(kIdFile);
-  if (const std::string* id = unstored.Find(file)) return *id;
+  if (const std::string* id = made.Find(file); id && !DataFolder::Exists(kIdFile)) return *id;
   std::random_device entropy;
   std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-  if (!DataFolder::Write(kIdFile, id)) unstored.Add(file, id);
+  made.Remove(file);
+  made.Add(file, id);
+  DataFolder::WriteBehind(kIdFile, id);
   return id;
 }
 
