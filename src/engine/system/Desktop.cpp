@@ -26,10 +26,10 @@
 #include "engine/resource/Resources.h"
 #include "engine/system/Application.h"
 #include "engine/system/FolderLock.h"
-#include "engine/system/Storage.h"
 #include "engine/system/FrameHandOff.h"
 #include "engine/system/FramePacer.h"
 #include "engine/system/Heap.h"
+#include "engine/system/Storage.h"
 #include "engine/system/Window.h"
 
 namespace engine {

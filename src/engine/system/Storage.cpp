@@ -10,9 +10,9 @@
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <cstdlib>
 #include <mutex>
 #include <random>
 #include <system_error>
