@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/system/Application.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/ShapeCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -784,6 +785,31 @@ TEST_F(DrawingTest, NumbersPutTogetherShapeAsTheWholeTextDoes) {
             << language << " " << text << " " << style.Font << int(style.Style);
       }
     }
+  }
+}
+
+// A glyph painted once is found again, where it was put, however many come after it.
+TEST_F(DrawingTest, TheGlyphAtlasFindsEveryGlyphWhereItPaintedIt) {
+  const ShapedText shaped = Fonts::ShapeAfresh("abcdefghijklmnopqrstuvwxyz", {.FontSize = 12});
+  ASSERT_EQ(shaped.Lines.size(), 1u);
+  std::vector<GlyphAtlas::Key> keys;
+  for (const auto& glyph : shaped.Lines[0].Glyphs) {
+    for (const int size : {40, 48, 56}) {
+      for (const int grow : {0, 4}) {
+        for (int shift = 0; shift < GlyphAtlas::kStepsPerPixel; ++shift)
+          keys.push_back({glyph.Id.Face, glyph.Id.Index, size, grow, shift});
+      }
+    }
+  }
+  ASSERT_GT(keys.size(), 600u);  // more than the atlas first has room to look up
+  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  std::vector<GlyphAtlas::Entry> painted;
+  for (const auto& key : keys) painted.push_back(atlas.Get(key));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const GlyphAtlas::Entry& found = atlas.Get(keys[i]);
+    EXPECT_EQ(found.Page, painted[i].Page) << i;
+    EXPECT_EQ(found.Uv, painted[i].Uv) << i;
+    EXPECT_EQ(found.Area, painted[i].Area) << i;
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 #include <stdexcept>
@@ -217,6 +219,110 @@ TEST(FrameHandOffTest, ABakedPageIsKnownOpaqueOnceItsFirstFrameIsHanded) {
   EXPECT_TRUE(page.Opaque.Covers({{0.1f, 0.1f}, {0.5f, 0.5f}}, OpaqueCells::kSharpReach));
   EXPECT_FALSE(page.Opaque.Covers({{0.5f, 0.5f}, {1, 1}}, OpaqueCells::kSharpReach));
   std::remove(file.c_str());
+}
+
+// Polygons batched on the drawing thread make the very batches that giving them to the batcher at once makes.
+TEST(FrameHandOffTest, PolygonsBatchedLaterMakeTheSameBatches) {
+  const Texture art{.File = "page.png", .FileSize = {540, 960}}, icon;
+  art.Opaque = OpaqueCells(Bitmap(540, 960, {0, 0, 0, 255}));
+  Polygons polygons;
+  Batcher direct, later;
+  const auto add = [&](const Texture* texture, const Rect& area, const Rect& clip, float x = 0) {
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 corner(i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0);
+      quad[i] = {.Position = area.Min + area.Size() * corner + Vec2(x, 0), .Uv = corner * 0.5f + 0.25f};
+    }
+    direct.Add(texture, quad, clip);
+    polygons.Add(texture, quad, clip);
+  };
+  const auto same = [&] {
+    polygons.BatchInto(later);
+    ASSERT_EQ(later.Batches().size(), direct.Batches().size());
+    for (std::size_t i = 0; i < direct.Batches().size(); ++i) {
+      EXPECT_EQ(later.Batches()[i].Source, direct.Batches()[i].Source) << i;
+      EXPECT_EQ(later.Batches()[i].IsOpaque, direct.Batches()[i].IsOpaque) << i;
+      EXPECT_EQ(later.Batches()[i].Indices, direct.Batches()[i].Indices) << i;
+    }
+    ASSERT_EQ(later.Vertices().size(), direct.Vertices().size());
+    for (std::size_t i = 0; i < direct.Vertices().size(); ++i) {
+      EXPECT_EQ(later.Vertices()[i].Position, direct.Vertices()[i].Position) << i;
+      EXPECT_EQ(later.Vertices()[i].Uv, direct.Vertices()[i].Uv) << i;
+    }
+  };
+  const Rect screen{{}, {540, 960}}, corner{{0, 0}, {100, 100}};
+  direct.Begin(screen.Max);
+  polygons.Begin(screen.Max);
+  add(&icon, {{10, 10}, {60, 60}}, screen);
+  add(nullptr, {{40, 40}, {200, 200}}, corner);  // cut to its clip
+  add(&art, {{20, 20}, {50, 50}}, screen);
+  add(&icon, {{300, 300}, {320, 320}}, corner);  // wholly outside its clip
+  add(&art, {{0, 0}, {540, 960}}, screen);       // opaque, over the rest
+  add(&icon, {{0, 0}, {10, 10}}, screen, NAN);   // not a number: left out
+  add(&icon, {{30, 30}, {80, 80}}, screen);
+  same();
+  EXPECT_TRUE(std::ranges::any_of(direct.Batches(), &Batcher::Batch::IsOpaque)) << "the opaque page took a batch";
+
+  // A record begun again holds only what follows.
+  direct.Begin({100, 100});
+  polygons.Begin({100, 100});
+  add(&art, {{0, 0}, {10, 10}}, corner);
+  same();
+}
+
+// Pages of polygons still to batch go across as a batched frame's do: each page's rows once, and a baked page's
+// opacity learnt before the batching that reads it.
+TEST(FrameHandOffTest, PolygonsStillToBatchHandTheirPagesOver) {
+  const std::string file = ::testing::TempDir() + "opaque-polygon-page.png";
+  Bitmap picture(16, 16, {255, 255, 255, 255});
+  picture.SavePng(file);
+  const Texture baked{.File = file, .FileSize = {16, 16}};
+  Texture painted{.Painted = Bitmap(16, 16, {255, 0, 0, 255})};
+  painted.ChangedTop = 4;
+  painted.ChangedBottom = 12;
+  const Vertex triangle[] = {
+      {.Position = {0, 0}, .Uv = {0, 1}}, {.Position = {16, 0}, .Uv = {1, 1}}, {.Position = {16, 16}, .Uv = {1, 0}}};
+  Polygons polygons;
+  polygons.Begin(Vec2(16));
+  for (const Texture* page : std::initializer_list<const Texture*>{&painted, &painted, &baked, &painted})
+    polygons.Add(page, triangle, {{}, Vec2(16)});
+  polygons.Add(nullptr, triangle, {{}, Vec2(16)});
+
+  PageHandOver pages;
+  pages.Collect(polygons);
+  ASSERT_EQ(pages.Painted.size(), 1u);
+  EXPECT_EQ(pages.Painted[0].Page, &painted);
+  EXPECT_EQ(pages.Painted[0].Top, 4);
+  EXPECT_EQ(pages.Painted[0].Pixels.Height, 8);
+  EXPECT_EQ(painted.ChangedTop, painted.ChangedBottom);
+  EXPECT_TRUE(baked.Opaque.IsKnown());
+  pages.Collect(polygons);
+  EXPECT_TRUE(pages.Painted.empty()) << "rows go across once";
+  std::remove(file.c_str());
+}
+
+// A page that cannot be read is told of once and counts as opaque nowhere from then on, so that the main thread never
+// writes what the drawing thread may be reading as it batches; the painted rows still go across.
+TEST(FrameHandOffTest, APageThatCannotBeReadIsToldOfOnceAndOpaqueNowhere) {
+  const Texture unreadable{.File = ::testing::TempDir() + "no-such-polygon-page.png", .FileSize = {16, 16}};
+  const Texture readable{.File = ::testing::TempDir() + "readable-polygon-page.png", .FileSize = {16, 16}};
+  Bitmap(16, 16, {255, 255, 255, 255}).SavePng(readable.File);
+  Texture painted{.Painted = Bitmap(16, 16)};
+  painted.ChangedBottom = 16;
+  const Vertex triangle[] = {{.Position = {0, 0}}, {.Position = {16, 0}}, {.Position = {16, 16}}};
+  Polygons polygons;
+  polygons.Begin(Vec2(16));
+  for (const Texture* page : std::initializer_list<const Texture*>{&unreadable, &readable, &painted})
+    polygons.Add(page, triangle, {{}, Vec2(16)});
+
+  PageHandOver pages;
+  EXPECT_THROW(pages.Collect(polygons), std::runtime_error);
+  EXPECT_EQ(pages.Painted.size(), 1u);
+  ASSERT_TRUE(unreadable.Opaque.IsKnown());
+  EXPECT_FALSE(unreadable.Opaque.Covers({{0, 0}, {1, 1}}, OpaqueCells::kSharpReach));
+  EXPECT_TRUE(readable.Opaque.IsKnown()) << "the pages after a failure are still learnt";
+  EXPECT_NO_THROW(pages.Collect(polygons));
+  std::remove(readable.File.c_str());
 }
 
 }  // namespace

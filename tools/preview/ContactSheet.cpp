@@ -36,12 +36,14 @@ void ForEachFrame(Engine& engine, const std::string& name, const Options& option
 
 // Of all that is drawn in any frame, in the world.
 Rect Extent(Engine& engine, const std::string& name, const Options& options) {
-  Batcher batcher;
-  batcher.Begin(Vec2(1));
-  DrawList list(batcher, true);
+  Polygons polygons;
+  polygons.Begin(Vec2(1));
+  DrawList list(polygons, true);
   ForEachFrame(engine, name, options, [&](int, const auto& entries) {
     for (const DrawOrder::Entry& entry : entries) entry.Draw(list, kEverywhere);
   });
+  Batcher batcher;
+  polygons.BatchInto(batcher);
   if (batcher.Vertices().empty()) return Rect::Around({}, Vec2(1));
   Rect extent = Rect::Around(batcher.Vertices().front().Position, {});
   for (const Vertex& vertex : batcher.Vertices()) extent = extent.Including(Rect::Around(vertex.Position, {}));
@@ -68,9 +70,9 @@ Bitmap DrawContactSheet(Engine& engine, const Options& options) {
   const Vec2 cellSize(options.Cell, options.Cell + kCaptionHeight);
   const Vec2 size = cellSize * Vec2(columns, (count + columns - 1) / columns);
 
-  Batcher batcher;
-  batcher.Begin(size);
-  DrawList list(batcher, true);
+  Polygons polygons;
+  polygons.Begin(size);
+  DrawList list(polygons, true);
   int index = 0;
   for (const std::string& name : names) {
     const Rect extent = Extent(engine, name, options);
@@ -87,6 +89,8 @@ Bitmap DrawContactSheet(Engine& engine, const Options& options) {
       ++index;
     });
   }
+  Batcher batcher;
+  polygons.BatchInto(batcher);
   return Screenshot::Of(batcher, int(size.x), int(size.y));
 }
 

@@ -190,4 +190,26 @@ std::size_t Batcher::BatchFor(const Texture* texture, bool needsMipmaps, bool is
   return index;
 }
 
+void Polygons::Begin(Vec2 size) {
+  screenSize = size;
+  vertices.clear();
+  pieces.clear();
+}
+
+void Polygons::Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& clip) {
+  // Written a field at a time, for the reason that Batcher::Add gives.
+  Piece& piece = pieces.emplace_back();
+  piece.Source = texture;
+  piece.Clip = clip;
+  piece.First = std::uint32_t(vertices.size());
+  piece.Count = std::uint32_t(polygon.size());
+  vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+}
+
+void Polygons::BatchInto(Batcher& batcher) const {
+  batcher.Begin(screenSize);
+  const std::span<const Vertex> all = vertices;
+  for (const Piece& piece : pieces) batcher.Add(piece.Source, all.subspan(piece.First, piece.Count), piece.Clip);
+}
+
 }  // namespace engine

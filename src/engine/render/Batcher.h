@@ -84,4 +84,31 @@ class Batcher {
   std::size_t batchCount = 0;
 };
 
+// The polygons of a frame as they are given, back to front, for a Batcher to take later: so that batching may run
+// on the thread that draws rather than on the one that composes.
+class Polygons {
+ public:
+  void Begin(Vec2 screenSize);
+  void Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& clip);
+  // Begins `batcher` and gives it every polygon in order, as though they had been given to it directly.
+  void BatchInto(Batcher& batcher) const;
+
+  // The texture of each polygon in order, null for plain colour, with repeats.
+  template <class Visit>
+  void ForEachTexture(Visit visit) const {
+    for (const Piece& piece : pieces) visit(piece.Source);
+  }
+
+ private:
+  struct Piece {
+    const Texture* Source = nullptr;
+    Rect Clip;
+    std::uint32_t First = 0, Count = 0;  // of the vertices
+  };
+
+  Vec2 screenSize{};
+  std::vector<Vertex> vertices;
+  std::vector<Piece> pieces;
+};
+
 }  // namespace engine

@@ -107,7 +107,7 @@ void DrawList::AddQuad(const Texture* texture, const Rect& uv, const Rect& area,
     quad[i].Position = toPixels.Apply(corner(area));
     quad[i].Uv = corner(uv);
   }
-  batcher.Add(texture, quad, Clip);
+  polygons.Add(texture, quad, Clip);
 }
 
 void DrawList::AddPolygon(Sprite sprite, std::span<const Corner> corners, const Affine& world, const Look& look) {
@@ -124,7 +124,7 @@ void DrawList::AddPolygon(Sprite sprite, std::span<const Corner> corners, const 
     CutPolygon(polygon, &Vertex::Uv, info.Ink, scratch);
     for (Vertex& vertex : polygon) vertex.Uv = PointIn(info.Uv, FractionOf(info.Ink, vertex.Uv));
   }
-  if (!polygon.empty()) batcher.Add(info.Page, polygon, Clip);
+  if (!polygon.empty()) polygons.Add(info.Page, polygon, Clip);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class DrawList {
   };
 
   // A still is a lone picture, with no frame before it to compare with.
-  DrawList(Batcher& batcher, bool isStill) : IsStill(isStill), batcher(batcher) {}
+  DrawList(Polygons& polygons, bool isStill) : IsStill(isStill), polygons(polygons) {}
 
   const bool IsStill;
   Affine WorldToPixels;
@@ -46,7 +46,7 @@ class DrawList {
   void AddPiece(Sprite sprite, const Rect& place, const Rect& area, const Rect& visible, const Affine& toPixels,
                 Rgba color, const Look& look);
 
-  Batcher& batcher;
+  Polygons& polygons;
   std::vector<Vertex> polygon, scratch;
 };
 

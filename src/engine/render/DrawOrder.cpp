@@ -94,9 +94,14 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
   // Each component's roles are looked up once, both for what the node sets up and for what it draws. The children
   // are visited only after the node's own entries, so that they may reuse the list.
   const auto& components = node.Components();
+  const auto& children = node.Children();
+  // The walk waits mostly on memory. The children's lines are asked for first, to arrive while this node's own
+  // entries are made, and its components all at once rather than one after the other.
+  for (const Node* child : children) child->Prefetch();
   roles.clear();
   // A node with nothing that the order looks for is not asked about its components, which are often many.
   if (node.ShownHere() > 0) {
+    for (const auto& component : components) __builtin_prefetch(component.get());
     for (const auto& component : components) roles.push_back(RolesOf(*component));
     Enter(node, scope);
   }
@@ -123,9 +128,11 @@ void DrawOrder::Visit(const Node& node, Scope scope) {
     entry.IsWidget = isWidget;
     entry.Layer = node.Layer;
   }
-  for (const Node* child : node.Children()) child->Prefetch();
+  for (const Node* child : children) {
+    if (child->ActiveSelf() && child->ShownInTree() > 0) child->PrefetchLists();
+  }
   // A subtree with nothing that could be drawn, nor sort, clip or host, is passed over: it would add nothing.
-  for (const Node* child : node.Children()) {
+  for (const Node* child : children) {
     if (child->ActiveSelf() && child->ShownInTree() > 0) Visit(*child, scope);
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/render/PageHandOver.h"
 
+#include <exception>
+
 #include "engine/render/Batcher.h"
 #include "engine/render/Texture.h"
 
@@ -7,17 +9,47 @@ namespace engine {
 
 void PageHandOver::Collect(const Batcher& batcher) {
   Painted.clear();
-  for (const Batcher::Batch& batch : batcher.Batches()) {
-    const Texture* page = batch.Source;
-    if (!page || page->ChangedTop >= page->ChangedBottom) continue;
-    const int top = page->ChangedTop, height = page->ChangedBottom - top;
-    Painted.push_back({page, top, page->Painted.Cropped(0, top, page->Painted.Width, height)});
-    page->ChangedTop = page->ChangedBottom = 0;
-  }
+  for (const Batcher::Batch& batch : batcher.Batches()) Take(batch.Source);
   // Loading a page decodes it again; this way the decoded picture lives only for a moment on either thread.
-  for (const Batcher::Batch& batch : batcher.Batches()) {
-    const Texture* page = batch.Source;
-    if (page && page->HasMipmaps() && !page->Opaque.IsKnown()) page->Opaque = OpaqueCells(Bitmap::LoadPng(page->File));
+  std::exception_ptr failure;
+  for (const Batcher::Batch& batch : batcher.Batches()) Learn(batch.Source, failure);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void PageHandOver::Collect(const Polygons& polygons) {
+  Painted.clear();
+  // Neighbours mostly share a page, and a page is taken once; the rest ask it nothing.
+  const Texture* last = nullptr;
+  polygons.ForEachTexture([&](const Texture* page) {
+    if (page != last) Take(page);
+    last = page;
+  });
+  last = nullptr;
+  std::exception_ptr failure;
+  polygons.ForEachTexture([&](const Texture* page) {
+    if (page != last) Learn(page, failure);
+    last = page;
+  });
+  if (failure) std::rethrow_exception(failure);
+}
+
+void PageHandOver::Take(const Texture* page) {
+  if (!page || page->ChangedTop >= page->ChangedBottom) return;
+  const int top = page->ChangedTop, height = page->ChangedBottom - top;
+  Painted.push_back({page, top, page->Painted.Cropped(0, top, page->Painted.Width, height)});
+  page->ChangedTop = page->ChangedBottom = 0;
+}
+
+// A page that cannot be read counts as opaque nowhere, for good: the frames handed with it are batched on the drawing
+// thread, which reads what is known of it while this thread goes on, so it is written once only. The first failure
+// is thrown once every page has been seen to.
+void PageHandOver::Learn(const Texture* page, std::exception_ptr& failure) {
+  if (!page || !page->HasMipmaps() || page->Opaque.IsKnown()) return;
+  try {
+    page->Opaque = OpaqueCells(Bitmap::LoadPng(page->File));
+  } catch (...) {
+    page->Opaque = OpaqueCells(Bitmap(1, 1));
+    if (!failure) failure = std::current_exception();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -7,13 +8,15 @@
 namespace engine {
 
 class Batcher;
+class Polygons;
 struct Texture;
 
 // What drawing a frame needs of the pages that the main thread changes, when the drawing runs on another thread: the
 // rows of painted pages painted since they were last drawn, copied out. Collect() runs on the thread that composed the
 // frame, before the hand-off, and also learns where each baked page is opaque the first time it is drawn, as the
-// back-end's first loading of it would: the next frame's batching then stands exactly as with drawing on that thread.
-// The back-end that draws from it (GlDevice::DrawFrom) then reads no field of a Texture that the main thread writes.
+// back-end's first loading of it would. Where the frame's polygons go across to be batched on the drawing thread, the
+// batching then reads a page's `Opaque` only once it is known, and the main thread writes it only while unknown.
+// The back-end that draws from it (GlDevice::DrawFrom) reads no field of a Texture that the main thread writes.
 struct PageHandOver {
   struct Rows {
     const Texture* Page;
@@ -25,6 +28,11 @@ struct PageHandOver {
 
   // Takes over the painted rows of the pages that `batcher` draws, as the back-end would, and clears their record.
   void Collect(const Batcher& batcher);
+  void Collect(const Polygons& polygons);  // the same for the pages of polygons still to batch
+
+ private:
+  void Take(const Texture* page);                                       // painted rows
+  static void Learn(const Texture* page, std::exception_ptr& failure);  // where a baked page is opaque
 };
 
 }  // namespace engine

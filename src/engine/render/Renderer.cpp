@@ -17,9 +17,14 @@ Affine Mapping(const Rect& from, const Rect& to) {
 }  // namespace
 
 const Batcher& Renderer::Compose(Vec2 pixelSize, bool isStill) {
+  Record(pixelSize, isStill).BatchInto(batcher);
+  return batcher;
+}
+
+const Polygons& Renderer::Record(Vec2 pixelSize, bool isStill) {
   GlyphAtlas::Instance().Tidy();
-  batcher.Begin(pixelSize);
-  DrawList list(batcher, isStill);
+  polygons.Begin(pixelSize);
+  DrawList list(polygons, isStill);
   const Rect screen{{}, pixelSize};
   const auto& entries = order.Collect(World::Root());
   const auto drawThrough = [&](const Camera* camera, const Rect& area, const Rect& viewport) {
@@ -36,7 +41,7 @@ const Batcher& Renderer::Compose(Vec2 pixelSize, bool isStill) {
     drawThrough(camera, camera->VisibleArea(), viewport);
   }
   drawThrough(nullptr, {{}, kScreenSize}, screen);
-  return batcher;
+  return polygons;
 }
 
 int Renderer::CountDrawCalls() { return int(Compose(kScreenSize).Batches().size()); }

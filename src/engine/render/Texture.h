@@ -14,8 +14,9 @@ struct Texture {
   std::string File;  // a PNG, or empty for a texture painted at run time
   Vec2 FileSize{};   // pixels of the PNG, as the bake recorded them
   Bitmap Painted;
-  // Rows of `Painted` that the back-end has yet to take. Where drawing has a thread of its own, these and `Opaque` are
-  // only touched on the main thread, and the rows go across in a PageHandOver.
+  // Rows of `Painted` that the back-end has yet to take. Where drawing has a thread of its own, these are only touched
+  // on the main thread, and the rows go across in a PageHandOver; `Opaque` is written there only while unknown, before
+  // any frame that draws the page goes across to be batched.
   mutable int ChangedTop = 0, ChangedBottom = 0;
   mutable OpaqueCells Opaque;  // of a baked page, known once the back-end has first loaded it
 

@@ -166,6 +166,11 @@ class Node final : public Entity {
     __builtin_prefetch(&components);
     __builtin_prefetch(reinterpret_cast<const char*>(&local + 1) - 1);
   }
+  // The same for the lists that the walk reads first on reaching the node, once its own line is at hand.
+  void PrefetchLists() const {
+    if (!components.empty()) __builtin_prefetch(components.data());
+    if (!children.empty()) __builtin_prefetch(children.data());
+  }
 
   void SetPoser(Poser* value) { poser = value; }
   Poser* GetPoser() const { return poser; }

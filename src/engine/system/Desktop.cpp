@@ -141,13 +141,13 @@ class FrameLoop {
     const Rect area = window.PictureArea();
     bool isComposed = false;
     Guarded([&] {
-      renderer.Compose(area.Size(), false);
+      renderer.Record(area.Size(), false);
       isComposed = true;
     });
     if (!isComposed) return;
-    renderer.Trade(frame.Batches);
+    renderer.Trade(frame.Drawn);
     frame.Area = area;
-    Guarded([&] { frame.Pages.Collect(frame.Batches); });
+    Guarded([&] { frame.Pages.Collect(frame.Drawn); });
     drawing->Hand(frame);
   }
 
@@ -169,7 +169,8 @@ class FrameLoop {
 
   void Draw(const FrameHandOff::Frame& drawn) {
     device->DrawFrom(drawn.Pages);
-    device->Present(drawn.Batches, drawn.Area);
+    drawn.Drawn.BatchInto(batcher);
+    device->Present(batcher, drawn.Area);
     window.Swap();
     if (!hasSwapped && reportsFirstSwap) {
       // For timing the launch from outside: milliseconds of the system clock, as `date +%s%3N` gives them.
@@ -189,6 +190,7 @@ class FrameLoop {
   FrameHandOff::Frame frame;  // the next to hand over
   const bool reportsFirstSwap = std::getenv("REPORT_FIRST_SWAP") != nullptr;
   std::optional<GlDevice> device;  // the drawing thread's
+  Batcher batcher;                 // the drawing thread's
   bool hasSwapped = false;         // the drawing thread's
   std::optional<FrameHandOff> drawing;
   FramePacer pacer{SteadyNow()};

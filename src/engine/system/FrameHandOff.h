@@ -29,8 +29,8 @@ namespace engine {
 class FrameHandOff {
  public:
   struct Frame {
-    Batcher Batches;
-    Rect Area;  // of the window, pixels, y up
+    Polygons Drawn;  // batched on the drawing thread
+    Rect Area;       // of the window, pixels, y up
     PageHandOver Pages;
   };
   struct Work {

@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,16 +28,37 @@ GlyphAtlas& GlyphAtlas::Instance() {
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Key& key) {
-  if (const auto found = entries.find(key); found != entries.end()) return found->second;
+  if (Slot& slot = SlotOf(key); slot.IsUsed) return slot.Value;
   const auto pixels = [](int steps) { return float(steps) / kStepsPerPixel; };
   const GlyphImage image = Fonts::Paint({key.Face, key.Index}, pixels(key.Size), pixels(key.Grow), pixels(key.Shift));
-  return entries[key] = Insert(image);
+  const Entry entry = Insert(image);
+  if ((used + 1) * 2 > slots.size()) Grow();
+  Slot& slot = SlotOf(key);
+  slot = {key, true, entry};
+  ++used;
+  return slot.Value;
+}
+
+GlyphAtlas::Slot& GlyphAtlas::SlotOf(const Key& key) {
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t place = KeyHash()(key) & mask;; place = (place + 1) & mask) {
+    Slot& slot = slots[place];
+    if (!slot.IsUsed || slot.Name == key) return slot;
+  }
+}
+
+void GlyphAtlas::Grow() {
+  std::vector<Slot> former = std::exchange(slots, std::vector<Slot>(slots.size() * 2));
+  for (const Slot& slot : former) {
+    if (slot.IsUsed) SlotOf(slot.Name) = slot;
+  }
 }
 
 void GlyphAtlas::Tidy() {
   // The last quarter of the page is headroom, so that a screen which needs most of it is not repainted each frame.
   if (int(page) * kPageHeight + shelfTop < kPageHeight * 3 / 4) return;
-  entries.clear();
+  std::ranges::fill(slots, Slot{});
+  used = 0;
   page = 0;
   penX = shelfTop = shelfHeight = 0;
 }

@@ -3,7 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -32,16 +32,29 @@ class GlyphAtlas {
 
   static GlyphAtlas& Instance();
 
+  // The entry holds until the next call.
   const Entry& Get(const Key& key);
   // Starts afresh once too much has been painted. Call it between frames only.
   void Tidy();
 
  private:
-  Entry Insert(const GlyphImage& image);
+  struct alignas(64) Slot {  // a line of the cache
+    Key Name{};
+    bool IsUsed = false;
+    Entry Value{};
+  };
+  static_assert(sizeof(Slot) == 64);
 
-  // Every glyph of every text is looked up at every frame: a hash finds it in one or two places where a tree
-  // walked a dozen nodes, each a miss once the rasteriser has been through the cache.
-  std::unordered_map<Key, Entry, KeyHash> entries;
+  Entry Insert(const GlyphImage& image);
+  Slot& SlotOf(const Key& key);  // the one that holds it, or the free one where it would go
+  void Grow();
+
+  // Every glyph of every text is looked up at every frame, once the rasteriser has been through the cache: each
+  // place is one line, and a key is found in its first place or the next, where a map's bucket and node were two
+  // misses one after the other.
+  std::vector<Slot> slots = std::vector<Slot>(kFirstSlots);
+  std::size_t used = 0;
+  static constexpr std::size_t kFirstSlots = 1024;  // a power of two; at most half of them are used
   std::deque<Texture> pages;
   std::size_t page = 0;
   int penX = 0, shelfTop = 0, shelfHeight = 0;
