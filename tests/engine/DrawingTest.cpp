@@ -794,14 +794,14 @@ TEST_F(DrawingTest, TheGlyphAtlasFindsEveryGlyphWhereItPaintedIt) {
   ASSERT_EQ(shaped.Lines.size(), 1u);
   std::vector<GlyphAtlas::Key> keys;
   for (const auto& glyph : shaped.Lines[0].Glyphs) {
-    for (const int size : {40, 48, 56}) {
+    for (const int size : {40, 48, 56, 64, 72}) {
       for (const int grow : {0, 4}) {
         for (int shift = 0; shift < GlyphAtlas::kStepsPerPixel; ++shift)
           keys.push_back({glyph.Id.Face, glyph.Id.Index, size, grow, shift});
       }
     }
   }
-  ASSERT_GT(keys.size(), 600u);  // more than the atlas first has room to look up
+  ASSERT_GT(keys.size(), 1024u);  // more than the atlas first has room to look up
   GlyphAtlas& atlas = GlyphAtlas::Instance();
   std::vector<GlyphAtlas::Entry> painted;
   for (const auto& key : keys) painted.push_back(atlas.Get(key));

@@ -34,8 +34,14 @@ OpaqueCells::OpaqueCells(const Bitmap& picture)
   }
 }
 
+OpaqueCells OpaqueCells::Nowhere() noexcept {
+  OpaqueCells cells;
+  cells.words = 1;
+  return cells;
+}
+
 bool OpaqueCells::Covers(const Rect& uv, float reach) const {
-  if (!IsKnown()) return false;
+  if (!IsKnown() || isClear.empty()) return false;
   const Vec2 low = glm::min(uv.Min, uv.Max) * texels - reach, high = glm::max(uv.Min, uv.Max) * texels + reach;
   if (!(low.x >= 0 && low.y >= 0 && high.x <= texels.x && high.y <= texels.y)) return false;
   // Texel i spans i to i + 1, so these take the cells of every texel that the span touches.

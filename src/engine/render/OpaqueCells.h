@@ -19,6 +19,8 @@ class OpaqueCells {
 
   OpaqueCells() = default;
   explicit OpaqueCells(const Bitmap& picture);
+  // Known, and opaque nowhere: for a picture that cannot be read. Making it takes no memory, so it cannot fail.
+  static OpaqueCells Nowhere() noexcept;
 
   bool IsKnown() const { return words > 0; }
   // Whether every texel that sampling within `uv` (0 to 1 across the picture, its top row first) may read, as far as

@@ -7,27 +7,29 @@
 
 namespace engine {
 
+// Pages are learnt before any rows are taken, which may run out of memory: a frame handed over after a failure here
+// still has every page of it known.
 void PageHandOver::Collect(const Batcher& batcher) {
   Painted.clear();
-  for (const Batcher::Batch& batch : batcher.Batches()) Take(batch.Source);
   // Loading a page decodes it again; this way the decoded picture lives only for a moment on either thread.
   std::exception_ptr failure;
   for (const Batcher::Batch& batch : batcher.Batches()) Learn(batch.Source, failure);
+  for (const Batcher::Batch& batch : batcher.Batches()) Take(batch.Source);
   if (failure) std::rethrow_exception(failure);
 }
 
 void PageHandOver::Collect(const Polygons& polygons) {
   Painted.clear();
-  // Neighbours mostly share a page, and a page is taken once; the rest ask it nothing.
+  // Neighbours mostly share a page, and a page is seen to once; the rest ask it nothing.
+  std::exception_ptr failure;
   const Texture* last = nullptr;
   polygons.ForEachTexture([&](const Texture* page) {
-    if (page != last) Take(page);
+    if (page != last) Learn(page, failure);
     last = page;
   });
   last = nullptr;
-  std::exception_ptr failure;
   polygons.ForEachTexture([&](const Texture* page) {
-    if (page != last) Learn(page, failure);
+    if (page != last) Take(page);
     last = page;
   });
   if (failure) std::rethrow_exception(failure);
@@ -42,13 +44,13 @@ void PageHandOver::Take(const Texture* page) {
 
 // A page that cannot be read counts as opaque nowhere, for good: the frames handed with it are batched on the drawing
 // thread, which reads what is known of it while this thread goes on, so it is written once only. The first failure
-// is thrown once every page has been seen to.
+// is thrown once every page has been seen to and the rows taken.
 void PageHandOver::Learn(const Texture* page, std::exception_ptr& failure) {
   if (!page || !page->HasMipmaps() || page->Opaque.IsKnown()) return;
   try {
     page->Opaque = OpaqueCells(Bitmap::LoadPng(page->File));
   } catch (...) {
-    page->Opaque = OpaqueCells(Bitmap(1, 1));
+    page->Opaque = OpaqueCells::Nowhere();
     if (!failure) failure = std::current_exception();
   }
 }
