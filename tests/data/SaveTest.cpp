@@ -8,6 +8,8 @@
 #include <functional>
 #include <locale>
 #include <nlohmann/json.hpp>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "data/DataTest.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Storage.h"
+#include "support/NoThreads.h"
 #include "support/Obstacles.h"
 #include "support/SmallDisk.h"
 
@@ -543,6 +546,26 @@ TEST_F(Save, AKillWhileSavingLeavesAWholeSave) {
     waitpid(saver, nullptr, 0);
     ASSERT_TRUE(SaveStore::Open(Stored())) << round;
   }
+}
+
+// A writer's thread that cannot be started leaves the save waiting, and the wait for it stores it on the waiting
+// thread: quitting neither hangs nor loses it. The address sanitizer maps its own memory as it goes, which the
+// child's limit would break.
+TEST_F(Save, ASaveWhoseThreadCannotStartIsStoredByTheWaitForIt) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs room that the limit takes away";
+#endif
+  SaveNow();
+  SaveWriter::Settle();  // ends the writer's thread: the child's first save must start one
+  const int status = StatusInChild(
+      [] {
+        if (!LeaveNoRoomForThreads()) return 3;
+        Player::Meat.SetValue(4321);
+        return Player::SaveData(true) && Player::AwaitSave() ? 0 : 4;
+      },
+      20);
+  ASSERT_EQ(status, 0) << "-1: the wait hung; 3: threads start all the same; 4: not stored";
+  EXPECT_EQ(SaveStore::Open(Stored()).value().Meat.Value(), 4321);
 }
 
 // Some desktop libraries switch the C library to the player's locale, and many locales mark decimals by a comma.

@@ -13,6 +13,7 @@
 
 #include "engine/system/Storage.h"
 #include "support/EngineTest.h"
+#include "support/NoThreads.h"
 #include "support/Obstacles.h"
 
 namespace engine {
@@ -154,6 +155,28 @@ TEST_F(Storage, FailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(DataFolder::Read("save"), "old");
   EXPECT_EQ(Names(), std::set<std::string>{"save"});
   EXPECT_TRUE(DataFolder::Write("save", "new"));
+}
+
+// With no thread to be had, what is asked behind still reads at once, and the wait for it writes it here.
+TEST_F(Storage, WhatIsAskedBehindLandsEvenWhenNoThreadCanStart) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs room that the limit takes away";
+#endif
+  DataFolder::AwaitBehind();
+  const int status = StatusInChild(
+      [] {
+        if (!LeaveNoRoomForThreads()) return 3;
+        DataFolder::WriteBehind("options", "1");
+        DataFolder::WriteBehind("options", "2");
+        if (DataFolder::Read("options") != "2") return 4;
+        DataFolder::AwaitBehind();
+        return 0;
+      },
+      20);
+  ASSERT_EQ(status, 0) << "-1: the wait hung; 3: threads start all the same; 4: not read at once";
+  std::ostringstream text;
+  text << std::ifstream(DataFolder::PathOf("options")).rdbuf();
+  EXPECT_EQ(text.str(), "2");
 }
 
 TEST_F(Storage, WhatIsAskedBehindReadsAtOnceAndLandsWholeAsLastAsked) {

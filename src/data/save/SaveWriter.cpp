@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -79,6 +80,9 @@ class Writer {
 
   std::vector<Outcome> Settle() {
     std::unique_lock lock(mutex);
+    if (!thread.joinable()) {
+      while (pending) StoreNext(lock);  // no thread could be had: the save is stored here
+    }
     done.wait(lock, [this] { return !isBusy; });
     return TakeOut(lock).Stored;
   }
@@ -87,7 +91,13 @@ class Writer {
   void Accept(Job job, const std::unique_lock<std::mutex>& /*held*/) {
     pending = std::move(job);
     isBusy = true;
-    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    if (!thread.joinable()) {
+      try {
+        thread = std::thread([this] { Run(); });
+      } catch (const std::system_error&) {
+        return;  // the job waits: the next save tries again, and a wait for the saves stores it on its own thread
+      }
+    }
     wake.notify_one();
   }
 
@@ -104,22 +114,27 @@ class Writer {
     for (;;) {
       wake.wait(lock, [this] { return pending || isStopping; });
       if (!pending) return;
-      Job job = std::move(*std::exchange(pending, std::nullopt));
-      lock.unlock();
-      Outcome outcome;
-      try {
-        outcome.Failure = SaveStore::Store(job.Sealed, job.Record);
-      } catch (const std::exception& error) {
-        outcome.Failure = EIO;
-        outcome.Error = error.what();
-      }
-      lock.lock();
-      stored.push_back(std::move(outcome));
-      if (!spent) spent = std::move(job);  // else, seldom, this thread frees it
-      if (!pending) {
-        isBusy = false;
-        done.notify_all();
-      }
+      StoreNext(lock);
+    }
+  }
+
+  // The pending job, with the lock let go meanwhile.
+  void StoreNext(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(*std::exchange(pending, std::nullopt));
+    lock.unlock();
+    Outcome outcome;
+    try {
+      outcome.Failure = SaveStore::Store(job.Sealed, job.Record);
+    } catch (const std::exception& error) {
+      outcome.Failure = EIO;
+      outcome.Error = error.what();
+    }
+    lock.lock();
+    stored.push_back(std::move(outcome));
+    if (!spent) spent = std::move(job);  // else, seldom, this thread frees it
+    if (!pending) {
+      isBusy = false;
+      done.notify_all();
     }
   }
 
