@@ -145,20 +145,22 @@ TEST(FrameHandOffTest, APaintedPageIsDrawnFromTheRowsHandedOver) {
     page.ChangedTop = 0;
     page.ChangedBottom = rows;
   };
-  Batcher batcher;
-  batcher.Begin(Vec2(kSide));
+  Polygons polygons;
+  polygons.Begin(Vec2(kSide));
   const Vertex corners[] = {{.Position = {0, 0}, .Uv = {0, 1}},
                             {.Position = {kSide, 0}, .Uv = {1, 1}},
                             {.Position = {kSide, kSide}, .Uv = {1, 0}},
                             {.Position = {0, kSide}, .Uv = {0, 0}}};
-  batcher.Add(&page, corners, {{}, Vec2(kSide)});
+  polygons.Add(&page, corners, {{}, Vec2(kSide)});
+  Batcher batcher;
+  polygons.BatchInto(batcher);
 
   Screenshot::TextureBytes();  // for a current context
   GlDevice device;
   PageHandOver pages;
   device.DrawFrom(pages);
   paint(red, kSide / 2);
-  pages.Collect(batcher);
+  pages.Collect(polygons);
   EXPECT_EQ(page.ChangedTop, page.ChangedBottom) << "the rows handed over are still to take";
   paint(green, kSide);
   const Bitmap first = device.Capture(batcher, kSide, kSide);
@@ -166,7 +168,7 @@ TEST(FrameHandOffTest, APaintedPageIsDrawnFromTheRowsHandedOver) {
   EXPECT_EQ(first.At(8, 13), black) << "a page handed over starts blank";
   EXPECT_EQ(page.ChangedBottom, kSide) << "drawing took the main thread's record of changed rows";
 
-  pages.Collect(batcher);
+  pages.Collect(polygons);
   const Bitmap second = device.Capture(batcher, kSide, kSide);
   EXPECT_EQ(second.At(8, 2), green);
   EXPECT_EQ(second.At(8, 13), green);
@@ -184,37 +186,40 @@ TEST(FrameHandOffTest, RowsHandedWithAFrameThatFailedAreStillDrawn) {
                             {.Position = {kSide, 0}, .Uv = {1, 1}},
                             {.Position = {kSide, kSide}, .Uv = {1, 0}},
                             {.Position = {0, kSide}, .Uv = {0, 0}}};
-  Batcher failing, next;
+  Polygons failing, next;
   failing.Begin(Vec2(kSide));
   failing.Add(&unreadable, corners, {{}, Vec2(kSide)});
   failing.Add(&page, corners, {{}, Vec2(kSide)});
   next.Begin(Vec2(kSide));
   next.Add(&page, corners, {{}, Vec2(kSide)});
+  Batcher failingBatches, nextBatches;
+  failing.BatchInto(failingBatches);
+  next.BatchInto(nextBatches);
 
   Screenshot::TextureBytes();  // for a current context
   GlDevice device;
   PageHandOver pages;
   device.DrawFrom(pages);
   pages.Collect(failing);
-  EXPECT_THROW(device.Capture(failing, kSide, kSide), std::runtime_error);
+  EXPECT_THROW(device.Capture(failingBatches, kSide, kSide), std::runtime_error);
   pages.Collect(next);
-  EXPECT_EQ(device.Capture(next, kSide, kSide).At(8, 8), red);
+  EXPECT_EQ(device.Capture(nextBatches, kSide, kSide).At(8, 8), red);
 }
 
-// So that the next frame batches as it would have with the back-end loading the page on the main thread.
+// So that the frame's own batching, on the drawing thread, knows where the page is opaque.
 TEST(FrameHandOffTest, ABakedPageIsKnownOpaqueOnceItsFirstFrameIsHanded) {
   const std::string file = ::testing::TempDir() + "opaque-page.png";
   Bitmap picture(16, 16, {255, 255, 255, 255});
   picture.At(15, 15) = {};
   picture.SavePng(file);
   const Texture page{.File = file, .FileSize = {16, 16}};
-  Batcher batcher;
-  batcher.Begin(Vec2(16));
+  Polygons polygons;
+  polygons.Begin(Vec2(16));
   const Vertex corners[] = {
       {.Position = {0, 0}, .Uv = {0, 1}}, {.Position = {16, 0}, .Uv = {1, 1}}, {.Position = {16, 16}, .Uv = {1, 0}}};
-  batcher.Add(&page, corners, {{}, Vec2(16)});
+  polygons.Add(&page, corners, {{}, Vec2(16)});
   ASSERT_FALSE(page.Opaque.IsKnown());
-  PageHandOver().Collect(batcher);
+  PageHandOver().Collect(polygons);
   ASSERT_TRUE(page.Opaque.IsKnown());
   EXPECT_TRUE(page.Opaque.Covers({{0.1f, 0.1f}, {0.5f, 0.5f}}, OpaqueCells::kSharpReach));
   EXPECT_FALSE(page.Opaque.Covers({{0.5f, 0.5f}, {1, 1}}, OpaqueCells::kSharpReach));

@@ -9,18 +9,10 @@ namespace engine {
 
 // Pages are learnt before any rows are taken, which may run out of memory: a frame handed over after a failure here
 // still has every page of it known.
-void PageHandOver::Collect(const Batcher& batcher) {
-  Painted.clear();
-  // Loading a page decodes it again; this way the decoded picture lives only for a moment on either thread.
-  std::exception_ptr failure;
-  for (const Batcher::Batch& batch : batcher.Batches()) Learn(batch.Source, failure);
-  for (const Batcher::Batch& batch : batcher.Batches()) Take(batch.Source);
-  if (failure) std::rethrow_exception(failure);
-}
-
 void PageHandOver::Collect(const Polygons& polygons) {
   Painted.clear();
-  // Neighbours mostly share a page, and a page is seen to once; the rest ask it nothing.
+  // Neighbours mostly share a page, and a page is seen to once; the rest ask it nothing. Loading a page decodes it
+  // again; this way the decoded picture lives only for a moment on either thread.
   std::exception_ptr failure;
   const Texture* last = nullptr;
   polygons.ForEachTexture([&](const Texture* page) {
