@@ -148,8 +148,8 @@ TEST_F(Save, TheRepairMendsLevelsAndEquipment) {
   EXPECT_EQ(Player::EquipLootCount.Value(), 1u);
 }
 
-// Each beast is {serial, kind}; the lanes are by slot.
-TEST_F(Save, TheRepairKeepsOneRecordPerSerialAndNoPurseBelowZero) {
+// Each beast is {serial, kind}; the lanes are by slot. The lobby's records stand in cells (0, 9), (1, 8) and on.
+TEST_F(Save, TheRepairGivesEachBeastOneSerialAndNoPurseBelowZero) {
   using Beasts = std::vector<std::pair<int, int>>;
   using Lanes = std::map<int, std::pair<int, int>>;
   struct Case {
@@ -164,15 +164,17 @@ TEST_F(Save, TheRepairKeepsOneRecordPerSerialAndNoPurseBelowZero) {
     return Json{{"Serial", serialAndKind.first}, {"ID", serialAndKind.second}, {"IsLock", false}, {"Stamina", 10.0}};
   };
   for (const Case& test : std::vector<Case>{
-           {{{1, x}, {1, y}, {2, x}, {1, x}}, {}, {{1, x}, {2, x}}, {}, 3},                     // twice in the lobby
+           {{{1, x}, {1, y}, {2, x}, {1, x}}, {}, {{1, x}, {4, y}, {2, x}, {5, x}}, {}, 5},     // twice in the lobby
            {{{1, x}, {2, y}}, {{0, {2, y}}, {3, {4, x}}}, {{1, x}, {2, y}}, {{3, {4, x}}}, 4},  // a lane and the lobby
+           {{{7, x}, {7, y}}, {{2, {7, x}}}, {{7, x}, {8, y}}, {}, 8},  // twice in the lobby and once on a lane
            {{{1, x}}, {{1, {5, y}}, {2, {6, x}}, {4, {5, x}}}, {{1, x}}, {{1, {5, y}}, {2, {6, x}}}, 6},  // two lanes
            {{{1, x}, {2, x}}, {{0, {3, x}}}, {{1, x}, {2, x}}, {{0, {3, x}}}, 3}}) {                      // all sound
     Json record = Record();
     record["Beast_BeastLobby"] = Json::array();
     for (const auto& lobbyBeast : test.lobby) {
+      const int cell = int(record["Beast_BeastLobby"].size());
       record["Beast_BeastLobby"].push_back(beast(lobbyBeast));
-      record["Beast_BeastLobby"].back().update({{"LobbyGridX", 1}, {"LobbyGridY", 2}});
+      record["Beast_BeastLobby"].back().update({{"LobbyGridX", cell}, {"LobbyGridY", 9 - cell}});
     }
     record["Beast_BeastSlots"] = Json::object();
     for (const auto& [slot, laned] : test.lanes) record["Beast_BeastSlots"][std::to_string(slot)] = beast(laned);
@@ -184,7 +186,11 @@ TEST_F(Save, TheRepairKeepsOneRecordPerSerialAndNoPurseBelowZero) {
 
     EXPECT_TRUE(link.Notices.empty());
     Beasts keptLobby;
-    for (const BeastDataPtr& kept : Player::BeastInLobby) keptLobby.emplace_back(kept->Serial, kept->ID);
+    for (const BeastDataPtr& kept : Player::BeastInLobby) {
+      EXPECT_EQ(kept->GridX + kept->GridY, 9) << "a beast keeps its cell";
+      EXPECT_EQ(kept->GridX, std::ssize(keptLobby)) << "and its place in the list";
+      keptLobby.emplace_back(kept->Serial, kept->ID);
+    }
     EXPECT_EQ(keptLobby, test.keptLobby);
     Lanes keptLanes;
     for (const auto& [slot, kept] : Player::BeastSlots) keptLanes[slot] = {int(kept->Serial), kept->ID};

@@ -76,18 +76,29 @@ void RepairEquipment(PlayerState& state, const GameData& db) {
   }
 }
 
-// A serial names one beast. Of records that share one, the lobby's is kept, then the lowest lane's; the lanes that
-// held a repeat are left empty, so no beast is doubled and none is lost. New serials continue past them all.
+// A serial names one beast. A lane record that repeats a serial already seen lists that beast a second time: the
+// lobby's record is kept, then the lowest lane's, and the lanes that held a repeat are left empty, so no beast is
+// doubled. Two lobby records each stand in a cell of their own and are two beasts: the later takes a fresh serial
+// above every one in the save, so none is lost. New serials continue past them all.
 void RepairBeastSerials(PlayerState& state) {
   std::set<std::uint64_t> seen;
   const auto isNew = [&](const BeastDataPtr& beast) { return seen.insert(beast->Serial).second; };
-  std::erase_if(state.BeastInLobby, [&](const BeastDataPtr& beast) { return !isNew(beast); });
+  std::vector<BeastData*> renamed;
+  for (const BeastDataPtr& beast : state.BeastInLobby) {
+    if (!isNew(beast)) renamed.push_back(beast.get());
+  }
   std::vector<int> repeated;
   for (const auto& [slot, beast] : state.BeastSlots) {
     if (!isNew(beast)) repeated.push_back(slot);
   }
   for (const int slot : repeated) state.BeastSlots.Remove(slot);
   if (!seen.empty()) state.SerialBeast = std::max(state.SerialBeast, *seen.rbegin());
+  for (BeastData* beast : renamed) {
+    // Past the last serial the counter comes round, and only then can the next one be in use.
+    do ++state.SerialBeast;
+    while (!seen.insert(state.SerialBeast).second);
+    beast->Serial = state.SerialBeast;
+  }
 }
 
 // Nothing the game does leaves a purse below zero, and nothing could be bought from one.
