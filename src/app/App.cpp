@@ -195,10 +195,10 @@ void App::OnApplicationPause(bool isPaused) {
   if (isPaused) {
     const bool isInWorld = CurrentScene == eScene::World;
     if (isInWorld && !UserProperty::IsOnTutorial()) UserProperty::SaveData(true);
+    CurrentPage->OnApplicationFocusOut();
     // A program in the background may be ended at any moment, and closing and quitting pass through here.
     std::ignore = UserProperty::AwaitSave();
-    DataFolder::AwaitBehind();  // and what was asked as the world saved
-    CurrentPage->OnApplicationFocusOut();
+    DataFolder::AwaitBehind();  // and what was asked as the world saved and its page left
     if (!isInWorld) return;
     isPausedByBackground = true;
     RequestPauseGame();

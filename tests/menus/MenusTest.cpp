@@ -1,6 +1,9 @@
 #include "app/ui/UIBlocker.h"
 #include "data/cloud/CloudService.h"
+#include "data/device/PhoneInfo.h"
 #include "engine/system/Application.h"
+#include "engine/system/Storage.h"
+#include "engine/ui/Slider.h"
 #include "lobby/WorkshopTest.h"
 #include "platform/cloud/UIOptionUserID.h"
 #include "platform/gameservice/GameService.h"
@@ -32,6 +35,37 @@ TEST_F(MenusTest, OptionsActAtOnceAndSurviveARestart) {
   EXPECT_EQ(UserProperty::BGM, 5);
   EXPECT_EQ(Application::TargetFrameRate(), 30);
   EXPECT_EQ(Localize::Current(), eLang::KR);
+}
+
+// The options file is read back on every return from the background, and the game may be ended while it is away.
+TEST_F(MenusTest, OptionsSurviveATripToTheBackgroundWithTheWindowOpen) {
+  const std::string file = PhoneInfo::GetSavePath("Config");
+  const auto stored = [&] {
+    DataFolder::AwaitBehind();
+    return DataFolder::Read(file).value_or("");
+  };
+  const auto shownRate = [] { return playtest::VisibleTextsBelow(*playtest::FindVisible("FrameRate/Choice")); };
+  const auto music = [] { return playtest::FindVisible("Music/Volume")->Get<Slider>()->GetValue(); };
+  Enter();
+  Tap("TopBar/Option");
+  Tap("FrameRate/Left");
+  GoAway(1);
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+  EXPECT_EQ(shownRate(), std::vector<std::string>{"30 fps"});
+  EXPECT_EQ(stored(), "10\n10\n0\nFalse\nTrue\nFalse\nTrue\n") << "written as the game left";
+  Tap("OptionWindow/Close");
+  EXPECT_EQ(stored(), "10\n10\n0\nFalse\nTrue\nFalse\nTrue\n");
+
+  // Whatever the file holds on the return is what the game runs at, and what the open window shows.
+  Tap("TopBar/Option");
+  Application::SetInBackground(true);
+  ASSERT_TRUE(DataFolder::Write(file, stored().replace(0, 8, "3\n10\n1\n")));
+  Application::SetInBackground(false);
+  EXPECT_EQ(Application::TargetFrameRate(), 60);
+  EXPECT_EQ(shownRate(), std::vector<std::string>{"60 fps"});
+  EXPECT_EQ(music(), 3);
+  Tap("OptionWindow/Close");
+  EXPECT_EQ(stored(), "3\n10\n1\nFalse\nTrue\nFalse\nTrue\n");
 }
 
 TEST_F(MenusTest, AQuestPaysStepByStepAndThenEnds) {

@@ -225,10 +225,15 @@ void WorldPage::onCurtainOpened() {
   app.RequestWaitBackkey = 0;
 }
 
+void WorldPage::OnApplicationFocusOut() {
+  if (app.CurrentScene == eScene::World) bind->Lobby->OptionWindow->OnApplicationFocusOut();
+}
+
 void WorldPage::OnApplicationWakeUp() {
   if (app.CurrentScene != eScene::World) return;
   bind->Lobby->BeastCreator->RefillForTimeAway();  // first, as the payment renews the saved time
   SetOfflineGold();
+  bind->Lobby->OptionWindow->OnApplicationWakeUp();
 }
 
 void WorldPage::SetOfflineGold() {

@@ -14,6 +14,7 @@ class WorldPage : public Page {
  public:
   explicit WorldPage(App& owner);
 
+  void OnApplicationFocusOut() override;
   void OnApplicationWakeUp() override;
   void SetOfflineGold();
 

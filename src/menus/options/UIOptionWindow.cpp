@@ -79,6 +79,21 @@ void UIOptionWindow::closeWindow() {
   UIMenuWindow::closeWindow();
 }
 
+bool UIOptionWindow::IsOpen() const { return isInitialized && Owner().IsActive(); }
+
+void UIOptionWindow::OnApplicationFocusOut() {
+  if (IsOpen()) PhoneInfo::SetCurrentConfigData();
+}
+
+// The file holds what the window wrote on leaving, unless that write failed or the file was changed meanwhile: either
+// way the window shows what the game now runs at.
+void UIOptionWindow::OnApplicationWakeUp() {
+  if (!IsOpen()) return;
+  BGM->SetValue(static_cast<float>(UserProperty::BGM));
+  SFX->SetValue(static_cast<float>(UserProperty::SFX));
+  SetVisualStates();
+}
+
 void UIOptionWindow::Initialize() {
   CloudName->ChangeStringID(kCloudNameText);
   CloudLoginMaskText->ChangeStringID(kCloudLoginText);

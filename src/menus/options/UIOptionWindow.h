@@ -14,7 +14,9 @@ namespace skarn {
 
 class UIStringController;
 
-// The options. A change takes effect at once, and is written to the options file when the window closes.
+// The options. A change takes effect at once, and is written to the options file when the window closes, or when the
+// game goes to the background with the window open: the game may be ended there, and it reads the file back on its
+// return.
 class UIOptionWindow : public UIMenuWindow {
  public:
   Ref<Node> WindowRect;
@@ -37,6 +39,11 @@ class UIOptionWindow : public UIMenuWindow {
 
   void OpenWindow();
   void closeWindow() override;
+  bool IsOpen() const;
+
+  // From the world page, while the options window may be open.
+  void OnApplicationFocusOut();
+  void OnApplicationWakeUp();  // after the options file has been read back
 
   void Declare(Fields& fields) override;
 
