@@ -68,6 +68,50 @@ TEST_F(MenusTest, OptionsSurviveATripToTheBackgroundWithTheWindowOpen) {
   EXPECT_EQ(stored(), "3\n10\n1\nFalse\nTrue\nFalse\nTrue\n");
 }
 
+// Each case is the levels of the two gold upgrades and of the invention, and whether a video's gold buff runs; the
+// row reads basis, gear, upgrades, invention and total once its figures have rolled up.
+TEST_F(MenusTest, TheBeastSheetsGoldRowAddsUpItsColumns) {
+  struct Case {
+    int gold, candy, invention;
+    bool isBuffed;
+    std::vector<std::string> row;
+  };
+  Enter([] {
+    UserProperty::BeastSlots.Add(0, std::make_shared<BeastData>(kFirst, ++UserProperty::SerialBeast, false, 100));
+  });
+  db().BattleFactorDic[15].AddGoldLootRatio = 0.15f;
+  db().BattleFactorGemDic[7].AddGoldLootRatio = 0.14f;
+  db().InventionDic[eInvent::WreckHitGoldRatio].Value[2].Factor = 0.04f;
+  db().BattleFactorDic[200].AddGoldLootRatio = 2;
+  db().BattleFactorGemDic[100].AddGoldLootRatio = 0.14f;
+  db().InventionDic[eInvent::WreckHitGoldRatio].Value[100].Factor = 0.86f;
+  const auto row = [] {
+    std::vector<std::string> texts;
+    for (const char* column : {"Basis", "Equip", "Research", "Invent", "Sum"}) {
+      texts.push_back(playtest::VisibleTextsBelow(*playtest::FindVisible(std::string("LootRatioRow/") + column)).at(0));
+    }
+    return texts;
+  };
+  for (const Case& test : std::vector<Case>{{0, 0, 0, false, {"100%", "+0%", "+0%", "+0%", "100%"}},
+                                            {15, 7, 2, false, {"100%", "+0%", "+29%", "+4%", "133%"}},
+                                            {200, 100, 100, false, {"100%", "+0%", "+214%", "+86%", "400%"}},
+                                            {0, 0, 0, true, {"100%", "+0%", "+0%", "+0%", "100%"}},
+                                            {15, 7, 2, true, {"100%", "+0%", "+29%", "+4%", "133%"}}}) {
+    UserProperty::BattleFuncLevel[eBattleItem::GoldLootRatio].SetValue(test.gold);
+    UserProperty::BattleFuncLevel[eBattleItem::CandyLootRatio].SetValue(test.candy);
+    UserProperty::InventLevel[eInvent::WreckHitGoldRatio].Level = test.invention;
+    if (test.isBuffed) UserProperty::SetStartCoolTime(eCoolTime::ADGoldBuff, false);
+    db().ReloadStatusValues();
+    ASSERT_EQ(db().IsActiveADGoldBuff(), test.isBuffed);
+    Tap("RewardsTab");
+    finger.Hold(*playtest::TouchPoint(playtest::RequireTouchable("LaneSlots/LaneSlot")), 1.5f);
+    Run(2);
+    EXPECT_EQ(row(), test.row) << test.gold << " " << test.candy << " " << test.invention << " " << test.isBuffed;
+    PressBack();
+    Run(1);
+  }
+}
+
 TEST_F(MenusTest, AQuestPaysStepByStepAndThenEnds) {
   const QuestDB* steps = nullptr;
   Enter([&] {
