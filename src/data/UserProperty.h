@@ -106,7 +106,9 @@ class UserProperty {
   // Start-up: once the tables are parsed, initialise and then load.
   static void Reset();
   static void InitializeUserProperty();
-  // An unloadable save is set aside; the last good copy or a new player takes its place, and the player is told.
+  // An unloadable save is set aside; the last good copy or a new player takes its place, and the player is told. A
+  // missing save with a copy stored beside it is taken as lost: the copy takes its place too. Either copy is stored
+  // as the save before anything goes on.
   static void LoadUserProperty();
   static void SetUserToNewPlayer();
   static int LoadedSaveVersionInt();  // the version that the next save records
@@ -183,6 +185,8 @@ class UserProperty {
 
  private:
   static void LoadLocalData();
+  // In place of a save that is missing or cannot be loaded: the first stored copy that loads, or a new game.
+  static void AdoptACopy(int noticeText);
   static void Adopt(PlayerState loaded);
 
   static bool enableSave;

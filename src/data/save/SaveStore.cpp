@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <tuple>
+#include <vector>
 
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -18,6 +19,9 @@ namespace {
 using Encryption::Encrypt;
 
 constexpr int kTitleText = 71000001;
+
+// Copies set aside that a start tries, the latest first, beyond the good copy.
+constexpr int kSetAsideCopiesTried = 16;
 
 // What the player is told of a failed write, by its cause.
 constexpr int kNoRoomText = 71000004, kNoPermissionText = 71000005, kInTheWayText = 71000006, kDiskErrorText = 71000007;
@@ -40,11 +44,20 @@ std::string getDecryptData(const std::string& encStr) {
   return Encrypt::DecryptAESPKCS7Padding(encStr, pair.Key, pair.IV);
 }
 
+std::string SetAsideKey(int number) { return SaveStore::kSetAsidePrefix + std::to_string(number); }
+
+// The number of the last copy set aside, 0 when there is none.
+int LastSetAside() {
+  int number = 0;
+  while (Preferences::Has(SetAsideKey(number + 1))) ++number;
+  return number;
+}
+
 bool CopySaveAside() {
   const std::optional<std::string> damaged = Preferences::Get(UserProperty::SAVE_KEY);
   if (!Preferences::Has(UserProperty::SAVE_KEY)) return true;
   for (int number = 1;; ++number) {
-    const std::string key = SaveStore::kSetAsidePrefix + std::to_string(number);
+    const std::string key = SetAsideKey(number);
     if (!Preferences::Has(key)) {
       // A file that cannot even be read can still be moved.
       return damaged ? Preferences::Set(key, *damaged) : Preferences::Move(UserProperty::SAVE_KEY, key);
@@ -71,6 +84,29 @@ std::optional<PlayerState> SaveStore::Open(const std::optional<std::string>& sto
   }
   if (!save::IsPlayable(state, db)) return std::nullopt;
   return state;
+}
+
+bool SaveStore::HasCopies() { return Preferences::Has(kGoodCopyKey) || Preferences::Has(SetAsideKey(1)); }
+
+std::optional<SaveStore::Copy> SaveStore::OpenACopy() {
+  std::vector<std::string> keys{kGoodCopyKey};
+  for (int number = LastSetAside(); number > 0 && int(keys.size()) <= kSetAsideCopiesTried; --number) {
+    keys.push_back(SetAsideKey(number));
+  }
+  for (const std::string& key : keys) {
+    std::optional<std::string> text = Preferences::Get(key);
+    if (std::optional<PlayerState> state = Open(text)) {
+      return Copy{*std::move(text), *std::move(state), key == kGoodCopyKey};
+    }
+  }
+  return std::nullopt;
+}
+
+void SaveStore::Restore(const Copy& copy) {
+  if (mustSetAside) return;
+  const bool isStored = Preferences::Set(UserProperty::SAVE_KEY, copy.Text) &&
+                        (copy.IsGoodCopy || Preferences::Set(kGoodCopyKey, copy.Text));
+  Report(isStored ? 0 : errno != 0 ? errno : EIO);
 }
 
 void SaveStore::SetAside() { mustSetAside = !CopySaveAside(); }

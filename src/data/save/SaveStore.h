@@ -18,6 +18,22 @@ class SaveStore {
   // The state in a sealed or a plain text, when all of it can be read and played. Touches nothing.
   static std::optional<PlayerState> Open(const std::optional<std::string>& stored);
 
+  // A stored copy that loads, as it stands on disk.
+  struct Copy {
+    std::string Text;
+    PlayerState State;
+    bool IsGoodCopy = false;
+  };
+  // Whether anything but the save was ever stored: a good copy or one set aside.
+  static bool HasCopies();
+  // The first copy that loads: the good copy, the last save known to load, and then those set aside, the latest
+  // first, as one set aside may load again once its tables or its permissions are back. Touches nothing.
+  static std::optional<Copy> OpenACopy();
+  // Stores the copy at the save's name, and as the good copy too when it is not that already, before anything else
+  // is saved, so that a kill from here on leaves a save that loads. Not while the unloadable save could not be set
+  // aside. On the main thread while the save writer is idle; a failure is told as a failed save.
+  static void Restore(const Copy& copy);
+
   // Keeps the stored save under another key. Until that has worked, `Store` refuses to replace it.
   static void SetAside();
   // Replaces the save whole or not at all, and then the good copy too when `checked`, the same save sealed or plain,
