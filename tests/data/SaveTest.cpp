@@ -5,6 +5,7 @@
 #include <clocale>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <locale>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "data/player/LoadingPopups.h"
 #include "data/save/SaveStore.h"
 #include "data/save/SaveWriter.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Storage.h"
@@ -37,8 +39,9 @@ using engine::SmallDisk;
 
 // The notice of a failed save, by its cause.
 constexpr int kNoRoomText = 71000004, kNoPermissionText = 71000005, kInTheWayText = 71000006, kDiskErrorText = 71000007;
-// Of the load.
-constexpr int kStartedAnewText = 71000003, kSaveMissingText = 71000008;
+// Of the load, and of a folder that cannot be read.
+constexpr int kStartedAnewText = 71000003, kSaveMissingText = 71000008, kNotAFolderText = 71000010,
+              kLeadsNowhereText = 71000011, kNothingIsSavedText = 71000013;
 
 class Save : public DataTest {
  protected:
@@ -477,6 +480,97 @@ TEST_F(Save, AKillAtAnyMomentOfAStartOnADamagedSaveLosesNoProgress) {
     ASSERT_TRUE(SaveNow());
     if (status == 0) break;
   }
+}
+
+// The data folder, or the preferences' folder in it, stands but cannot be read: what it holds may be the player's
+// save, so the load gives a new game that is never saved, the player is told why and where, and nothing in the
+// folder changes, even once it can be read again in the same run (a disk connected in play).
+TEST_F(Save, AFolderThatCannotBeReadIsNamedAndNeverWrittenTo) {
+  namespace fs = std::filesystem;
+  const std::string folder = data.Path(), away = data.Path() + "-away", preferences = data.Path() + "/preferences";
+  struct Case {
+    const char* What;
+    std::string Faulty;  // the path that the notice names
+    int Text;
+    std::function<void()> Break, Mend;
+  };
+  const Case cases[]{
+      {"the preferences' folder moved and a link left in its place", preferences, kNotAFolderText,
+       [&] {
+         fs::rename(preferences, away);
+         fs::create_symlink(away, preferences);
+       },
+       [&] {
+         fs::remove(preferences);
+         fs::rename(away, preferences);
+       }},
+      {"the data folder a link to a disk that is not connected", folder, kLeadsNowhereText,
+       [&] {
+         fs::rename(folder, away);
+         fs::create_symlink(away + "-unplugged", folder);
+       },
+       [&] {  // the disk comes, and the link leads to the folder
+         fs::remove(folder);
+         fs::create_symlink(away, folder);
+       }},
+      {"a file in the place of the data folder", folder, kNotAFolderText,
+       [&] {
+         fs::rename(folder, away);
+         std::ofstream(folder) << "not a folder";
+       },
+       [&] {
+         fs::remove(folder);
+         fs::rename(away, folder);
+       }},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.What);
+    Player::Meat.SetValue(777);
+    ASSERT_TRUE(SaveNow());
+    const auto save = Stored(), goodCopy = Preferences::Get(SaveStore::kGoodCopyKey);
+    given.Break();
+    Restart();
+    Start();
+    EXPECT_EQ(Player::Meat.Value(), 5);
+    EXPECT_EQ(Player::Tutorial, -1);
+    EXPECT_TRUE(link.Notices.empty()) << "the start-up tells it, before the consent";
+    EXPECT_TRUE(SaveStore::TellIfFolderUnreadable([] {}));
+    ASSERT_EQ(link.Notices.size(), 1u);
+    EXPECT_EQ(link.Notices[0].Content,
+              Format(PlayerText(given.Text), given.Faulty) + "\n\n" + PlayerText(kNothingIsSavedText));
+
+    given.Mend();
+    Player::Meat.SetValue(1);
+    EXPECT_FALSE(SaveNow());
+    EXPECT_FALSE(Player::StorePlainSave(Record().dump()));
+    EXPECT_EQ(link.Notices.size(), 1u) << "saving is off, and was told so";
+    EXPECT_EQ(Stored(), save);
+    EXPECT_EQ(Preferences::Get(SaveStore::kGoodCopyKey), goodCopy);
+    if (fs::is_symlink(folder)) {  // as the disk, from here on, holds the folder
+      fs::remove(folder);
+      fs::rename(away, folder);
+    }
+    Restart();
+    Start();
+    EXPECT_FALSE(SaveStore::TellIfFolderUnreadable([] {}));
+    EXPECT_EQ(Player::Meat.Value(), 777);
+    EXPECT_TRUE(link.Notices.empty());
+  }
+}
+
+TEST_F(Save, APathIsShownAsValidTextWithoutMarkupAndWithItsEnds) {
+  EXPECT_EQ(SaveStore::ShownPath("/home/zoë/.local/share/skarnholt"), "/home/zoë/.local/share/skarnholt");
+  EXPECT_EQ(SaveStore::ShownPath("/a\xff\xc3/b\n\xe2\x82"), "/a\uFFFD\uFFFD/b\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(SaveStore::ShownPath("/\xc0\xaf/\xed\xa0\x80"), "/\uFFFD\uFFFD/\uFFFD\uFFFD\uFFFD")
+      << "no overlong or half pair";
+  EXPECT_EQ(SaveStore::ShownPath("/<color=#FF0000>x"), "/<\u2060color=#FF0000>x");
+  std::string longest = "/home";
+  while (longest.size() < 1000) longest += "/a-folder-名";
+  const std::string shown = SaveStore::ShownPath(longest + "/preferences");
+  EXPECT_TRUE(shown.starts_with("/home/a-folder-名/"));
+  EXPECT_TRUE(shown.ends_with("名/preferences"));
+  EXPECT_NE(shown.find("…"), std::string::npos);
+  EXPECT_LT(shown.size(), 300u);
 }
 
 TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {

@@ -29,7 +29,7 @@ void UserProperty::SetEnableSave() { enableSave = true; }
 void UserProperty::SetDisableSave() { enableSave = false; }
 
 bool UserProperty::SaveData(bool saveCurrentTime) {
-  if (!enableSave) return false;
+  if (!enableSave || SaveStore::IsFolderUnreadable()) return false;
   if (saveCurrentTime) LastSavedTime = Time::UtcNow();
   std::string record = save::WriteRecord(state, LoadedSaveVersionInt(), save::Layout::Indented);
   savedText = SaveStore::Seal(record);
@@ -52,7 +52,9 @@ bool UserProperty::StorePlainSave(const std::string& json) {
 void UserProperty::LoadUserProperty() {
   std::ignore = AwaitSave();
   IsLoadProcessFinished = false;
-  if (Preferences::Has(SAVE_KEY)) {
+  if (SaveStore::IsFolderUnreadable()) {  // as the start-up has told the player
+    SetUserToNewPlayer();
+  } else if (Preferences::Has(SAVE_KEY)) {
     LoadLocalData();
   } else if (SaveStore::HasCopies()) {  // a kill after the save was set aside, or a player's slip
     AdoptACopy(kSaveMissingText);

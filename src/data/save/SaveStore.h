@@ -3,8 +3,10 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/player/PlayerState.h"
+#include "engine/core/Action.h"
 
 namespace skarn {
 
@@ -49,6 +51,18 @@ class SaveStore {
   // any other fault of the disk.
   static int WriteFailedText(int cause);
   static void Reset();
+
+  // The data folder or its preferences' folder stood but could not be read as the game started: the save in it may be
+  // there, so nothing may replace it in this run. Nothing is saved, and the player is told once, at start.
+  static bool IsFolderUnreadable();
+  // Shows why the save's folder cannot be read, naming it, and gives true; false, showing nothing, when it can be.
+  static bool TellIfFolderUnreadable(engine::Action onClose);
+  // The notice's text for a folder that cannot be read for this errno: no permission, not a folder, a link that
+  // leads nowhere, or any other fault of the disk.
+  static int UnreadableFolderText(int cause);
+  // A path as a notice shows it: bytes that are not UTF-8 as U+FFFD, no markup, and one longer than a notice holds
+  // cut in its middle, as its ends say the most.
+  static std::string ShownPath(std::string_view path);
 
  private:
   static inline std::atomic<bool> mustSetAside = false;
