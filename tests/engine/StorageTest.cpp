@@ -219,7 +219,8 @@ TEST_F(Storage, AFolderThatThisUserMayNotReadIsNamed) {
         10);
     fs::permissions(folder, kOpen);
     fs::permissions(preferences, kOpen);
-    EXPECT_EQ(status, 0) << "1: not named as it should be; 2: written; 3: no other user to be";
+    if (status == 3) GTEST_SKIP() << "no right to become another user";
+    EXPECT_EQ(status, 0) << "1: not named as it should be; 2: written";
     EXPECT_EQ(ReadFile(preferences + "/key.txt"), "saved");
     fs::remove_all(folder);
   }
