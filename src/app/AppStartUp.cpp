@@ -17,6 +17,7 @@
 #include "data/device/BuildInfo.h"
 #include "data/device/PhoneInfo.h"
 #include "data/save/SaveStore.h"
+#include "engine/input/Input.h"
 #include "platform/consent/GetCountryISO.h"
 #include "platform/reminders/LocalNotification.h"
 #include "projectiles/ProjectilePlayerElements.h"
@@ -134,7 +135,11 @@ Routine App::TellOfAnUnreadableFolder() {
   const auto isOpen = std::make_shared<bool>(true);
   if (!SaveStore::TellIfFolderUnreadable([isOpen] { *isOpen = false; })) co_return;
   UI->ClearBlackOutScreen();
-  while (*isOpen) co_await NextFrame();
+  while (*isOpen) {
+    // The back key closes it as any notice, though the start-up holds the key from the game.
+    if (Input::KeyReleased(Key::Escape) && BackKeyExecute.Count() > 0) BackKeyExecute.PopAndRun();
+    co_await NextFrame();
+  }
   UI->MakeBlackOutScreen();
 }
 

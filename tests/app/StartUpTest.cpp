@@ -181,7 +181,7 @@ TEST_F(StartUpTest, AFolderThatCannotBeReadIsToldFirstAndNeverSavedOver) {
   EXPECT_NE(app().UI->ShownPopup()->Content.find(data.Path()), std::string::npos) << app().UI->ShownPopup()->Content;
   Run(2);
   EXPECT_FALSE(IsVisible("Consent"));
-  Tap("Popup/Right");
+  PressBack();
   ASSERT_TRUE(Shows("Consent"));
   Tap("Agree");
   ASSERT_TRUE(Shows("Scene_Title/Start"));
