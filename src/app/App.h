@@ -134,6 +134,7 @@ class App : public Component {
   void activated();
   Routine operateSystem();
   Routine InitializeElements();
+  Routine TellOfAnUnreadableFolder();
   Routine ProcessAgreements();
   void showAgreement(const Node& window);
   void loadGameData();

@@ -16,6 +16,8 @@
 #include "data/GameData.h"
 #include "data/device/BuildInfo.h"
 #include "data/device/PhoneInfo.h"
+#include "data/save/SaveStore.h"
+#include "engine/input/Input.h"
 #include "platform/consent/GetCountryISO.h"
 #include "platform/reminders/LocalNotification.h"
 #include "projectiles/ProjectilePlayerElements.h"
@@ -81,6 +83,7 @@ Routine App::operateSystem() {
   }
   if (tablesFailed) co_await NextFrame();
 
+  co_await TellOfAnUnreadableFolder();
   co_await ProcessAgreements();
   co_await NextFrame();
 
@@ -125,6 +128,19 @@ void App::retryUnderBlocker(Action retry) {
     UI->DismissBlocker();
     retry();
   });
+}
+
+// Before the consent, which a folder that cannot be read would ask again with no word of why.
+Routine App::TellOfAnUnreadableFolder() {
+  const auto isOpen = std::make_shared<bool>(true);
+  if (!SaveStore::TellIfFolderUnreadable([isOpen] { *isOpen = false; })) co_return;
+  UI->ClearBlackOutScreen();
+  while (*isOpen) {
+    // The back key closes it as any notice, though the start-up holds the key from the game.
+    if (Input::KeyReleased(Key::Escape) && BackKeyExecute.Count() > 0) BackKeyExecute.PopAndRun();
+    co_await NextFrame();
+  }
+  UI->MakeBlackOutScreen();
 }
 
 Routine App::ProcessAgreements() {

@@ -106,7 +106,9 @@ class UserProperty {
   // Start-up: once the tables are parsed, initialise and then load.
   static void Reset();
   static void InitializeUserProperty();
-  // An unloadable save is set aside; the last good copy or a new player takes its place, and the player is told.
+  // An unloadable save is set aside; the last good copy or a new player takes its place, and the player is told. A
+  // missing save with a copy stored beside it is taken as lost: the copy takes its place too. Either copy is stored
+  // as the save before anything goes on. A data folder that could not be read gives a new player, unsaved.
   static void LoadUserProperty();
   static void SetUserToNewPlayer();
   static int LoadedSaveVersionInt();  // the version that the next save records
@@ -160,7 +162,8 @@ class UserProperty {
   static void EventReward190214(std::function<void()> onOkay, int loadedVersion, bool isNewPlayer);
   static void EventReward190419(std::function<void()> onOkay, int loadedVersion, bool isNewPlayer);
 
-  // Saving. The record is made at once and stored behind the game (see `SaveWriter`); false when saving is off.
+  // Saving. The record is made at once and stored behind the game (see `SaveWriter`); false when saving is off, as
+  // it is for the whole run when the data folder could not be read.
   // When a write fails the stored save stays whole and the player is told once.
   static bool SaveData(bool saveCurrentTime);
   // Until every save made is on disk or has failed: for going to the background, and for whatever reads the stored
@@ -183,6 +186,8 @@ class UserProperty {
 
  private:
   static void LoadLocalData();
+  // In place of a save that is missing or cannot be loaded: the first stored copy that loads, or a new game.
+  static void AdoptACopy(int noticeText);
   static void Adopt(PlayerState loaded);
 
   static bool enableSave;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/resources/UIElements.h"
 #include "app/scenes/LoadingCurtain.h"
@@ -14,8 +16,10 @@
 #include "data/device/PhoneInfo.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/resource/Resources.h"
 #include "engine/resource/Templates.h"
 #include "engine/system/Application.h"
+#include "engine/system/Storage.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/SubScene_Lobby.h"
 #include "playtest/Sight.h"
@@ -150,6 +154,55 @@ TEST_F(StartUpTest, DamagedTextTableWaitsForARetryAndCanStillAskToQuit) {
   fs::copy(baked / "Tables/Localize.txt", copy / "Tables", fs::copy_options::overwrite_existing);
   Tap("Popup/Middle");
   EXPECT_TRUE(Shows("Consent"));
+}
+
+// The data folder is a link to a disk that is not connected. The player learns of it, and where, before the consent
+// that the folder's marker would have spared; the game goes on unsaved, and saves nothing over the folder once the disk
+// is back in the same run. The next start goes on from the save on it.
+TEST_F(StartUpTest, AFolderThatCannotBeReadIsToldFirstAndNeverSavedOver) {
+  const std::string disk = data.Path() + "-disk";
+  ASSERT_TRUE(UserProperty::StorePlainSave(ReadFile(PROJECT_FOLDER "/tests/scenarios/saves/middle.json").value()));
+  PhoneInfo::SetEUAgreementAccepted(true);
+  DataFolder::AwaitBehind();
+  const std::optional<std::string> save = Preferences::Get(UserProperty::SAVE_KEY);
+  const auto files = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(disk)) found.push_back(entry.path());
+    std::ranges::sort(found);
+    return found;
+  };
+  fs::rename(data.Path(), disk);
+  fs::create_symlink(disk + "-unplugged", data.Path());
+  const std::vector<std::string> before = files();
+  Restart();
+  Launch();
+  ASSERT_TRUE(Shows("Popup"));
+  EXPECT_EQ(PopupTitle(), Localize::Word(71000001));
+  EXPECT_NE(app().UI->ShownPopup()->Content.find(data.Path()), std::string::npos) << app().UI->ShownPopup()->Content;
+  Run(2);
+  EXPECT_FALSE(IsVisible("Consent"));
+  PressBack();
+  ASSERT_TRUE(Shows("Consent"));
+  Tap("Agree");
+  ASSERT_TRUE(Shows("Scene_Title/Start"));
+
+  fs::remove(data.Path());
+  fs::create_symlink(disk, data.Path());
+  Tap("Scene_Title/Start");
+  ASSERT_TRUE(RunUntil([] { return app().CurrentScene == eScene::World; }));
+  EXPECT_EQ(UserProperty::Tutorial, -1);
+  EXPECT_FALSE(UserProperty::SaveData(true));
+  Application::SetInBackground(true);
+  Application::SetInBackground(false);
+  DataFolder::AwaitBehind();
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(Preferences::Get(UserProperty::SAVE_KEY), save);
+
+  fs::remove(data.Path());
+  fs::rename(disk, data.Path());
+  OpenTitle();
+  EXPECT_EQ(UserProperty::CurrentStage.Value(), 231);
+  EXPECT_EQ(UserProperty::Tutorial, 2000);
 }
 
 TEST_F(StartUpTest, PausesNest) {

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <locale>
 #include <nlohmann/json.hpp>
@@ -18,9 +19,11 @@
 #include "data/player/LoadingPopups.h"
 #include "data/save/SaveStore.h"
 #include "data/save/SaveWriter.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Storage.h"
+#include "support/KillAtSync.h"
 #include "support/NoThreads.h"
 #include "support/Obstacles.h"
 #include "support/SmallDisk.h"
@@ -36,6 +39,9 @@ using engine::SmallDisk;
 
 // The notice of a failed save, by its cause.
 constexpr int kNoRoomText = 71000004, kNoPermissionText = 71000005, kInTheWayText = 71000006, kDiskErrorText = 71000007;
+// Of the load, and of a folder that cannot be read.
+constexpr int kStartedAnewText = 71000003, kSaveMissingText = 71000008, kNotAFolderText = 71000010,
+              kLeadsNowhereText = 71000011, kNothingIsSavedText = 71000013;
 
 class Save : public DataTest {
  protected:
@@ -260,7 +266,7 @@ TEST_F(Save, OnlyASaveThatFitsItsStepReplaysTheOpeningLessons) {
             800},
            {2000, [&] { lobbyOf({1}); }, 2000}}) {
     std::ignore = Player::AwaitSave();  // so that no save of the last case lands after the removal
-    ASSERT_TRUE(Preferences::Remove(Player::SAVE_KEY));
+    std::filesystem::remove_all(DataFolder::PathOf("preferences"));  // a good copy would stand in for the save
     Start();
     Player::Tutorial = step;
     edit();
@@ -389,6 +395,188 @@ TEST_F(Save, WithNoGoodCopyANewGameBegins) {
   EXPECT_TRUE(SaveNow());
   EXPECT_EQ(Preferences::Get(SetAsideKey(1)), record.dump());
   EXPECT_FALSE(Preferences::Has(SetAsideKey(2)));
+}
+
+// A save that is gone with copies beside it was lost, as by a kill right after it was set aside: the first copy that
+// loads takes over, is stored as the save, and the player is told. With nothing stored at all, a new game begins as
+// ever, silently and storing nothing.
+TEST_F(Save, AMissingSaveIsTakenOverByTheFirstCopyThatLoads) {
+  const auto withMeat = [](int meat) {
+    Player::Meat.SetValue(meat);
+    return Record().dump();
+  };
+  const std::string unloadable = "{}";
+  struct Case {
+    const char* What;
+    std::optional<std::string> GoodCopy;
+    std::vector<std::string> SetAside;  // from the first on
+    int Meat, Notice;                   // no notice: 0
+  };
+  const Case cases[]{
+      {"only the good copy", withMeat(777), {}, 777, kSaveMissingText},
+      {"the good copy before those set aside", withMeat(777), {withMeat(778)}, 777, kSaveMissingText},
+      {"the latest set aside first", std::nullopt, {withMeat(777), withMeat(778), unloadable}, 778, kSaveMissingText},
+      {"a good copy that does not load", unloadable, {withMeat(779)}, 779, kSaveMissingText},
+      {"only copies that do not load", unloadable, {unloadable}, 5, kStartedAnewText},
+      {"nothing stored", std::nullopt, {}, 5, 0},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.What);
+    std::filesystem::remove_all(DataFolder::PathOf("preferences"));
+    if (given.GoodCopy) {
+      ASSERT_TRUE(Preferences::Set(SaveStore::kGoodCopyKey, *given.GoodCopy));
+    }
+    for (std::size_t i = 0; i < given.SetAside.size(); ++i) {
+      ASSERT_TRUE(Preferences::Set(SetAsideKey(int(i) + 1), given.SetAside[i]));
+    }
+    Start();
+    EXPECT_EQ(Player::Meat.Value(), given.Meat);
+    if (given.Notice == 0) {
+      EXPECT_TRUE(link.Notices.empty());
+      EXPECT_TRUE(Player::IsLoadProcessFinished);
+      EXPECT_FALSE(Preferences::Has(Player::SAVE_KEY)) << "a new player is stored at the first save";
+      EXPECT_FALSE(Preferences::Has(SaveStore::kGoodCopyKey));
+      continue;
+    }
+    ASSERT_EQ(link.Notices.size(), 1u);
+    EXPECT_EQ(link.Notices[0].Content, PlayerText(given.Notice));
+    EXPECT_FALSE(Player::IsLoadProcessFinished) << "the title waits for the notice";
+    link.CloseNotice();
+    EXPECT_TRUE(Player::IsLoadProcessFinished);
+    for (std::size_t i = 0; i < given.SetAside.size(); ++i) {
+      EXPECT_EQ(Preferences::Get(SetAsideKey(int(i) + 1)), given.SetAside[i]) << "the copies stay as they were";
+    }
+    if (given.Notice == kStartedAnewText) continue;
+    std::ignore = Player::AwaitSave();
+    for (const char* key : {Player::SAVE_KEY, SaveStore::kGoodCopyKey}) {
+      EXPECT_EQ(SaveStore::Open(Preferences::Get(key)).value().Meat.Value(), given.Meat) << key;
+    }
+  }
+}
+
+// As a player may kill the game, or the machine lose power, at any moment of a start that finds its save damaged: a
+// pipe, here, which is set aside as it is. Each round kills the start as it enters one more sync than the last, up
+// to a start that runs through; the start after each kill must go on from the progress saved.
+TEST_F(Save, AKillAtAnyMomentOfAStartOnADamagedSaveLosesNoProgress) {
+  constexpr int kMostSyncs = 40;
+  const std::string file = DataFolder::PathOf(std::string("preferences/") + Player::SAVE_KEY + ".txt");
+  const OutsideFile outside(data.Path() + "-outside");
+  Player::Meat.SetValue(777);
+  Player::Tutorial = 2000;
+  ASSERT_TRUE(SaveNow());
+  for (int sync = 1;; ++sync) {
+    ASSERT_LE(sync, kMostSyncs) << "the start never ran through";
+    SCOPED_TRACE("killed at sync " + std::to_string(sync));
+    std::filesystem::remove(file);
+    Put(Obstacle::Pipe, file, outside);
+    SaveWriter::Settle();  // ends the writer's thread: a child may start threads only after a fork from one
+    DataFolder::AwaitBehind();
+    const int status = StatusInChild(
+        [&] {
+          KillAtSync(sync);
+          Start();
+          return SaveNow() ? 0 : 1;
+        },
+        30);
+    ASSERT_TRUE(status == 0 || status == -2) << "-1: the start hung; 1: it did not save";
+
+    Start();
+    EXPECT_EQ(Player::Meat.Value(), 777);
+    EXPECT_EQ(Player::Tutorial, 2000) << "the tutorial began again";
+    ASSERT_TRUE(SaveNow());
+    if (status == 0) break;
+  }
+}
+
+// The data folder, or the preferences' folder in it, stands but cannot be read: what it holds may be the player's
+// save, so the load gives a new game that is never saved, the player is told why and where, and nothing in the
+// folder changes, even once it can be read again in the same run (a disk connected in play).
+TEST_F(Save, AFolderThatCannotBeReadIsNamedAndNeverWrittenTo) {
+  namespace fs = std::filesystem;
+  const std::string folder = data.Path(), away = data.Path() + "-away", preferences = data.Path() + "/preferences";
+  struct Case {
+    const char* What;
+    std::string Faulty;  // the path that the notice names
+    int Text;
+    std::function<void()> Break, Mend;
+  };
+  const Case cases[]{
+      {"the preferences' folder moved and a link left in its place", preferences, kNotAFolderText,
+       [&] {
+         fs::rename(preferences, away);
+         fs::create_symlink(away, preferences);
+       },
+       [&] {
+         fs::remove(preferences);
+         fs::rename(away, preferences);
+       }},
+      {"the data folder a link to a disk that is not connected", folder, kLeadsNowhereText,
+       [&] {
+         fs::rename(folder, away);
+         fs::create_symlink(away + "-unplugged", folder);
+       },
+       [&] {  // the disk comes, and the link leads to the folder
+         fs::remove(folder);
+         fs::create_symlink(away, folder);
+       }},
+      {"a file in the place of the data folder", folder, kNotAFolderText,
+       [&] {
+         fs::rename(folder, away);
+         std::ofstream(folder) << "not a folder";
+       },
+       [&] {
+         fs::remove(folder);
+         fs::rename(away, folder);
+       }},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.What);
+    Player::Meat.SetValue(777);
+    ASSERT_TRUE(SaveNow());
+    const auto save = Stored(), goodCopy = Preferences::Get(SaveStore::kGoodCopyKey);
+    given.Break();
+    Restart();
+    Start();
+    EXPECT_EQ(Player::Meat.Value(), 5);
+    EXPECT_EQ(Player::Tutorial, -1);
+    EXPECT_TRUE(link.Notices.empty()) << "the start-up tells it, before the consent";
+    EXPECT_TRUE(SaveStore::TellIfFolderUnreadable([] {}));
+    ASSERT_EQ(link.Notices.size(), 1u);
+    EXPECT_EQ(link.Notices[0].Content,
+              Format(PlayerText(given.Text), given.Faulty) + "\n\n" + PlayerText(kNothingIsSavedText));
+
+    given.Mend();
+    Player::Meat.SetValue(1);
+    EXPECT_FALSE(SaveNow());
+    EXPECT_FALSE(Player::StorePlainSave(Record().dump()));
+    EXPECT_EQ(link.Notices.size(), 1u) << "saving is off, and was told so";
+    EXPECT_EQ(Stored(), save);
+    EXPECT_EQ(Preferences::Get(SaveStore::kGoodCopyKey), goodCopy);
+    if (fs::is_symlink(folder)) {  // as the disk, from here on, holds the folder
+      fs::remove(folder);
+      fs::rename(away, folder);
+    }
+    Restart();
+    Start();
+    EXPECT_FALSE(SaveStore::TellIfFolderUnreadable([] {}));
+    EXPECT_EQ(Player::Meat.Value(), 777);
+    EXPECT_TRUE(link.Notices.empty());
+  }
+}
+
+TEST_F(Save, APathIsShownAsValidTextWithoutMarkupAndWithItsEnds) {
+  EXPECT_EQ(SaveStore::ShownPath("/home/zoë/.local/share/skarnholt"), "/home/zoë/.local/share/skarnholt");
+  EXPECT_EQ(SaveStore::ShownPath("/a\xff\xc3/b\n\xe2\x82"), "/a\uFFFD\uFFFD/b\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(SaveStore::ShownPath("/\xc0\xaf/\xed\xa0\x80"), "/\uFFFD\uFFFD/\uFFFD\uFFFD\uFFFD")
+      << "no overlong or half pair";
+  EXPECT_EQ(SaveStore::ShownPath("/<color=#FF0000>x"), "/<\u2060color=#FF0000>x");
+  std::string longest = "/home";
+  while (longest.size() < 1000) longest += "/a-folder-名";
+  const std::string shown = SaveStore::ShownPath(longest + "/preferences");
+  EXPECT_TRUE(shown.starts_with("/home/a-folder-名/"));
+  EXPECT_TRUE(shown.ends_with("名/preferences"));
+  EXPECT_NE(shown.find("…"), std::string::npos);
+  EXPECT_LT(shown.size(), 300u);
 }
 
 TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {

@@ -117,6 +117,115 @@ TEST_F(Storage, TheFolderItselfMayBeALinkButNoFolderInsideIt) {
   EXPECT_FALSE(fs::exists(elsewhere.Path() + "/escaped"));
 }
 
+// A folder that stands but cannot be read may hold the player's files: it is named, with why, and nothing in it is
+// written, removed or moved for as long as it is open. One that is not there yet is made.
+TEST_F(Storage, AFolderThatCannotBeReadIsNamedAndKeptAsItIs) {
+  const std::string top = elsewhere.Path() + "/top", folder = top + "/data", preferences = folder + "/preferences";
+  const auto file = [](const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << "not a folder";
+  };
+  const auto link = [](const std::string& target, const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    fs::create_symlink(target, path);
+  };
+  struct Case {
+    const char* What;
+    std::function<void()> Make;
+    std::string Faulty;  // none when it can be read
+    int Cause;
+  };
+  const Case cases[]{
+      {"not there yet, nor the folder above it", [] {}, "", 0},
+      {"a file in its place", [&] { file(folder); }, folder, ENOTDIR},
+      {"a file on its way", [&] { file(top); }, top, ENOTDIR},
+      {"a link that leads nowhere", [&] { link(elsewhere.Path() + "/unplugged", folder); }, folder, ENOENT},
+      {"a link to a file", [&] { link(outside.Path(), folder); }, folder, ENOTDIR},
+      {"a link to a folder",
+       [&] {
+         fs::create_directories(top + "/real");
+         link(top + "/real", folder);
+       },
+       "", 0},
+      {"a file in the place of the preferences", [&] { file(preferences); }, preferences, ENOTDIR},
+      {"a link in the place of the preferences", [&] { link(data.Path(), preferences); }, preferences, ENOTDIR},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.What);
+    fs::remove_all(top);
+    given.Make();
+    const auto before = fs::symlink_status(given.Faulty.empty() ? folder : given.Faulty).type();
+    DataFolder::Open(folder);
+    const std::optional<DataFolder::Fault>& fault = DataFolder::Unreadable();
+    if (given.Faulty.empty()) {
+      EXPECT_FALSE(fault) << fault->Folder;
+      EXPECT_TRUE(fs::is_directory(folder));
+      EXPECT_TRUE(Preferences::Set("key", "saved"));
+      EXPECT_EQ(Preferences::Get("key"), "saved");
+      continue;
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->Folder, given.Faulty);
+    EXPECT_EQ(fault->Cause, given.Cause);
+    errno = 0;
+    EXPECT_FALSE(Preferences::Set("key", "spoilt"));
+    EXPECT_EQ(errno, given.Cause);
+    EXPECT_FALSE(Preferences::Remove("key"));
+    EXPECT_FALSE(Preferences::Move("key", "other"));
+    DataFolder::WriteBehind("preferences/behind.txt", "spoilt");
+    DataFolder::AwaitBehind();
+    // Beside the preferences' folder the rest is written as ever.
+    EXPECT_EQ(DataFolder::Write("options", "set"), given.Faulty == preferences);
+    EXPECT_EQ(fs::symlink_status(given.Faulty).type(), before);
+    EXPECT_FALSE(fs::exists(elsewhere.Path() + "/unplugged"));
+    EXPECT_TRUE(fs::is_empty(data.Path()));
+    EXPECT_TRUE(outside.IsUntouched());
+  }
+  fs::remove_all(top);
+}
+
+// Permissions do not hold back the superuser, so another user looks at the folders then, in a child process.
+TEST_F(Storage, AFolderThatThisUserMayNotReadIsNamed) {
+  constexpr uid_t kAnotherUser = 65534;
+  const std::string folder = elsewhere.Path() + "/data", preferences = folder + "/preferences";
+  fs::permissions(elsewhere.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  struct Case {
+    const char* What;
+    fs::perms Folder, Preferences;
+    std::string Faulty;
+  };
+  constexpr fs::perms kOpen = fs::perms::all, kShut = fs::perms::none,
+                      kListOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const Case cases[]{
+      {"the folder shut", kShut, kOpen, folder},
+      {"the folder listed but not searched", kListOnly, kOpen, folder},
+      {"the preferences shut", kOpen, kShut, preferences},
+      {"the preferences listed but not searched", kOpen, kListOnly, preferences},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.What);
+    fs::create_directories(preferences);
+    std::ofstream(preferences + "/key.txt") << "saved";
+    fs::permissions(preferences, given.Preferences);
+    fs::permissions(folder, given.Folder);
+    const int status = StatusInChild(
+        [&] {
+          if (geteuid() == 0 && (setgid(kAnotherUser) != 0 || setuid(kAnotherUser) != 0)) return 3;
+          DataFolder::Open(folder);
+          const std::optional<DataFolder::Fault>& fault = DataFolder::Unreadable();
+          if (!fault || fault->Folder != given.Faulty || fault->Cause != EACCES) return 1;
+          return Preferences::Set("key", "spoilt") ? 2 : 0;
+        },
+        10);
+    fs::permissions(folder, kOpen);
+    fs::permissions(preferences, kOpen);
+    if (status == 3) GTEST_SKIP() << "no right to become another user";
+    EXPECT_EQ(status, 0) << "1: not named as it should be; 2: written";
+    EXPECT_EQ(ReadFile(preferences + "/key.txt"), "saved");
+    fs::remove_all(folder);
+  }
+}
+
 TEST_F(Storage, AMoveTakesALinkOrAPipeAsItIsAndReplacesOne) {
   ASSERT_TRUE(Preferences::Set("probe", ""));
   const std::string folder = data.Path() + "/preferences/";

@@ -16,7 +16,7 @@
 namespace skarn {
 namespace {
 
-constexpr int kLoadedGoodCopyText = 71000002, kStartedAnewText = 71000003;
+constexpr int kLoadedGoodCopyText = 71000002, kStartedAnewText = 71000003, kSaveMissingText = 71000008;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void UserProperty::SetEnableSave() { enableSave = true; }
 void UserProperty::SetDisableSave() { enableSave = false; }
 
 bool UserProperty::SaveData(bool saveCurrentTime) {
-  if (!enableSave) return false;
+  if (!enableSave || SaveStore::IsFolderUnreadable()) return false;
   if (saveCurrentTime) LastSavedTime = Time::UtcNow();
   std::string record = save::WriteRecord(state, LoadedSaveVersionInt(), save::Layout::Indented);
   savedText = SaveStore::Seal(record);
@@ -48,11 +48,16 @@ bool UserProperty::StorePlainSave(const std::string& json) {
   return Preferences::Set(SAVE_KEY, json);
 }
 
+// The copies and their notices are written here, on the main thread, as the save writer is idle until the load saves.
 void UserProperty::LoadUserProperty() {
   std::ignore = AwaitSave();
   IsLoadProcessFinished = false;
-  if (Preferences::Has(SAVE_KEY)) {
+  if (SaveStore::IsFolderUnreadable()) {  // as the start-up has told the player
+    SetUserToNewPlayer();
+  } else if (Preferences::Has(SAVE_KEY)) {
     LoadLocalData();
+  } else if (SaveStore::HasCopies()) {  // a kill after the save was set aside, or a player's slip
+    AdoptACopy(kSaveMissingText);
   } else {
     SetUserToNewPlayer();
   }
@@ -60,15 +65,19 @@ void UserProperty::LoadUserProperty() {
 
 void UserProperty::LoadLocalData() {
   if (auto saved = SaveStore::Open(Preferences::Get(SAVE_KEY))) return Adopt(std::move(*saved));
-
   SaveStore::SetAside();
-  if (auto goodCopy = SaveStore::Open(Preferences::Get(SaveStore::kGoodCopyKey))) {
-    ShowSaveNotice(kLoadedGoodCopyText, LoadingPopups::Hold());
-    Adopt(std::move(*goodCopy));
-  } else {
+  AdoptACopy(kLoadedGoodCopyText);
+}
+
+void UserProperty::AdoptACopy(int noticeText) {
+  std::optional<SaveStore::Copy> copy = SaveStore::OpenACopy();
+  if (!copy) {
     SetUserToNewPlayer();
-    ShowSaveNotice(kStartedAnewText, LoadingPopups::Hold());
+    return ShowSaveNotice(kStartedAnewText, LoadingPopups::Hold());
   }
+  ShowSaveNotice(noticeText, LoadingPopups::Hold());
+  SaveStore::Restore(*copy);
+  Adopt(std::move(copy->State));
 }
 
 void UserProperty::Adopt(PlayerState loaded) {

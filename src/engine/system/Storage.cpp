@@ -28,9 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Set at start, and again only once what was asked behind has landed; every call below reads it, and nothing else
+// Set at start, and again only once what was asked behind has landed; every call below reads them, and nothing else
 // that another thread could change.
 std::string dataFolder;
+std::optional<DataFolder::Fault> unreadable;
+std::string keptBelow;  // the names that lie in the part that could not be read begin so: all, when it is empty
+
+constexpr char kPreferencesFolder[] = "preferences";
 
 // Tries beyond the usual temporary name, when something that cannot be cleared stands there.
 constexpr int kUniqueNameTries = 8;
@@ -108,6 +112,65 @@ std::optional<Place> PlaceOf(std::string_view name, bool makesFolders) {
   return Place{std::move(folder), std::move(parts.back())};
 }
 
+// True, with errno at the cause, when the name lies where the folder could not be read as it opened.
+bool IsKeptAsItIs(std::string_view name) {
+  if (!unreadable || !name.starts_with(keptBelow)) return false;
+  errno = unreadable->Cause;
+  return true;
+}
+
+// Why what is in the open folder cannot be looked up, or 0.
+int WhyNotSearchable(int folder) {
+  struct stat status {};
+  return fstatat(folder, ".", &status, 0) == 0 ? 0 : errno;
+}
+
+// The first folder on the way to `path`, the path itself included, that stands but cannot be read, and why; nothing
+// when the path is a folder that can be read, which `opened` then holds, or is not there yet.
+std::optional<DataFolder::Fault> FaultOnTheWay(const std::string& path, Descriptor& opened) {
+  std::string way = path.starts_with('/') ? "/" : "";
+  for (const std::string& part : PartsOf(path)) {
+    if (part.empty()) continue;  // of a doubled or a last slash
+    const std::string next = way + (way.empty() || way.ends_with('/') ? "" : "/") + part;
+    struct stat status {};
+    if (stat(next.c_str(), &status) != 0) {
+      const int cause = errno;
+      if (cause == ENOENT && lstat(next.c_str(), &status) != 0) return std::nullopt;  // not there yet
+      // A folder that may not be searched is at fault, not what it hides.
+      if (cause == EACCES) return DataFolder::Fault{way.empty() ? "." : way, cause};
+      return DataFolder::Fault{next, cause};  // ENOENT: a link that leads nowhere
+    }
+    if (!S_ISDIR(status.st_mode)) return DataFolder::Fault{next, ENOTDIR};
+    way = next;
+  }
+  opened = Descriptor(open(way.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!opened) return DataFolder::Fault{way, errno};
+  if (const int cause = WhyNotSearchable(opened.Get())) return DataFolder::Fault{way, cause};
+  return std::nullopt;
+}
+
+// Looks at the folder and the preferences' folder in it as they stand, before anything is written there.
+void LookBeforeWriting() {
+  unreadable.reset();
+  keptBelow.clear();
+  if (dataFolder.empty()) return;
+  Descriptor folder;
+  unreadable = FaultOnTheWay(dataFolder, folder);
+  if (unreadable) return;
+  if (!folder) {
+    std::error_code ignored;  // shows as failed writes
+    fs::create_directories(dataFolder, ignored);
+    return;
+  }
+  const std::string preferences = (fs::path(dataFolder) / kPreferencesFolder).lexically_normal();
+  const Descriptor inside(openat(folder.Get(), kPreferencesFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const int cause = inside ? WhyNotSearchable(inside.Get()) : errno == ENOENT ? 0 : errno;
+  if (cause != 0) {
+    unreadable = DataFolder::Fault{preferences, cause};
+    keptBelow = std::string(kPreferencesFolder) + "/";
+  }
+}
+
 // Clears the name of whatever stands there that is not a file being written: a link is removed, not followed.
 void Clear(int folder, const std::string& name) {
   if (unlinkat(folder, name.c_str(), 0) != 0 && errno == EISDIR) unlinkat(folder, name.c_str(), AT_REMOVEDIR);
@@ -158,7 +221,7 @@ bool Rename(int folder, const std::string& from, const std::string& to) {
 
 // Any key gives a plain file name, and no two give the same.
 std::string FileOf(std::string_view key) {
-  std::string name = "preferences/";
+  std::string name = std::string(kPreferencesFolder) + "/";
   for (const unsigned char c : key) {
     const bool isPlain = (c < 128 && std::isalnum(c)) || c == '_' || c == '-';
     name += isPlain ? std::string(1, char(c)) : fmt::format("%{:02X}", c);
@@ -279,9 +342,10 @@ void DataFolder::Open(std::string folder) {
   }
   behind->Await();  // into the folder it was asked for
   dataFolder = std::move(folder);
-  std::error_code ignored;  // shows as failed writes
-  fs::create_directories(dataFolder, ignored);
+  LookBeforeWriting();
 }
+
+const std::optional<DataFolder::Fault>& DataFolder::Unreadable() { return unreadable; }
 
 std::string DataFolder::PathOf(std::string_view name) {
   if (dataFolder.empty()) Fail("no data folder is open");
@@ -326,6 +390,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view content) {
+  if (IsKeptAsItIs(name)) return false;
   std::optional<Place> place = PlaceOf(name, true);
   if (!place) return false;
   const int folder = place->Folder.Get();
@@ -352,6 +417,7 @@ bool DataFolder::Write(std::string_view name, std::string_view content) {
 }
 
 bool DataFolder::Remove(std::string_view name) {
+  if (IsKeptAsItIs(name)) return false;
   const std::optional<Place> place = PlaceOf(name, false);
   if (!place) return errno == ENOENT;
   return unlinkat(place->Folder.Get(), place->Name.c_str(), 0) == 0 || errno == ENOENT;
@@ -364,6 +430,7 @@ bool Preferences::Remove(std::string_view key) { return DataFolder::Remove(FileO
 
 // Whatever stands at the key moves as it is, a link as a link, and takes the place of whatever stood at the new key.
 bool Preferences::Move(std::string_view key, std::string_view newKey) {
+  if (IsKeptAsItIs(FileOf(key)) || IsKeptAsItIs(FileOf(newKey))) return false;
   const std::optional<Place> from = PlaceOf(FileOf(key), false), to = PlaceOf(FileOf(newKey), false);
   if (!from || !to) return false;
   if (renameat(from->Folder.Get(), from->Name.c_str(), to->Folder.Get(), to->Name.c_str()) != 0) return false;

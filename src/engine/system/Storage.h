@@ -11,9 +11,24 @@ namespace engine {
 // a file belongs reads as no file, as does a file far larger than any of the game's (errno EFBIG), and a write
 // replaces it, never touching what a link points at. The folder's own path may run through links. Reading, writing
 // and removing may be done from any thread, but not of one name from two at once; opening is the main thread's.
+//
+// A folder that is not there yet is made as it opens. One that stands but cannot be read (not opened, listed or
+// searched, or its path ends in a file or in a link that leads nowhere), or whose preferences' folder cannot be, is
+// left as it is for as long as it is open: what it holds could not be seen, so nothing may replace it. Every write,
+// removal and move in it then fails with errno at the fault's cause.
 class DataFolder {
  public:
+  // Where reading stopped: the folder at fault, as the player would look for it, and why, as an errno value: EACCES
+  // or EPERM (no permission), ENOTDIR or ELOOP (a file or a link stands there), ENOENT (a link that leads nowhere),
+  // or whatever the disk reported.
+  struct Fault {
+    std::string Folder;
+    int Cause = 0;
+  };
+
   static void Open(std::string folder);
+  // Nothing when the folder as it was opened could be read, or was not there yet.
+  static const std::optional<Fault>& Unreadable();
   static std::string PathOf(std::string_view name);
   static bool Exists(std::string_view name);                      // anything at all stands there
   static std::optional<std::string> Read(std::string_view name);  // only a plain file, and never waits
