@@ -18,6 +18,11 @@ namespace {
 constexpr Rect kFenceMargin{{5, 1}, {-4, -4.5f}};
 constexpr Rect kTabletFenceMargin{{5.5f, 0}, {-5.5f, -0.5f}};  // on top of the other
 constexpr int kMostDraws = 100;
+// About a beast's feet: its picture, as far as the floor's controls may hide it. Most kinds are 4 to 5 units across.
+constexpr Rect kBeastBox{{-2, 0}, {2, 4.4f}};
+constexpr float kMostHidden = 0.25f;  // of that box
+
+float AreaOf(const Rect& rect) { return rect.Width() > 0 && rect.Height() > 0 ? rect.Width() * rect.Height() : 0; }
 
 }  // namespace
 
@@ -72,11 +77,24 @@ float SubScene_Lobby::CreatorRadius() const { return UIBeastCreator::Radius; }
 
 bool SubScene_Lobby::IsOutsideCreator(Vec2 pos) const { return Distance(pos, CreatorPos()) > CreatorRadius(); }
 
+bool SubScene_Lobby::IsBehindControls(Vec2 pos) const {
+  const Rect beast{pos + kBeastBox.Min, pos + kBeastBox.Max};
+  float hidden = 0;
+  for (const Ref<Node>& control : FloorControls) {
+    if (control && control->IsActive()) hidden += AreaOf(beast.Intersection(control->WorldRect()));
+  }
+  return hidden > kMostHidden * AreaOf(beast);
+}
+
+bool SubScene_Lobby::IsFreeToStand(Vec2 pos) const {
+  return IsInLobbyFence(pos) && IsOutsideCreator(pos) && !IsBehindControls(pos);
+}
+
 Vec2 SubScene_Lobby::GetRandomPosInsideFence(float margin) const {
   for (int draw = 0; draw < kMostDraws; ++draw) {
     const float x = Random::Range(LobbyFence.Min.x + margin, LobbyFence.Max.x - margin);
     const float y = Random::Range(LobbyFence.Min.y + margin, LobbyFence.Max.y - margin);
-    if (IsOutsideCreator({x, y})) return {x, y};
+    if (IsOutsideCreator({x, y}) && !IsBehindControls({x, y})) return {x, y};
   }
   return FarthestFenceCorner();
 }

@@ -87,10 +87,14 @@ class SubScene_Lobby : public SubScene {
   void InitializeLaneSlots();
   void ActiveLockButton();
 
-  // The field, in world units: a fence, with a circle left free around the creator, cut into 10 x 10 cells.
+  // The field, in world units: a fence, with a circle left free around the creator and the floor's other controls
+  // kept clear, cut into 10 x 10 cells.
   static constexpr int kGridSize = 10;
   bool IsInLobbyFence(Vec2 pos) const { return LobbyFence.Contains(pos); }
   bool IsOutsideCreator(Vec2 pos) const;
+  // Whether a beast whose feet are there stands behind the shown FloorControls by more than a quarter of itself.
+  bool IsBehindControls(Vec2 pos) const;
+  bool IsFreeToStand(Vec2 pos) const;  // inside the fence, outside the creator's circle and behind no control
   Vec2 GetRandomPosInsideFence(float margin) const;
   Vec2 FarthestFenceCorner() const;  // from the creator: where a beast goes when no point can be drawn
   int GetGridXFromPos(float x) const;
@@ -105,6 +109,7 @@ class SubScene_Lobby : public SubScene {
 
   // The frame.
   Ref<Node> LobbyAreaRect, LobbyTop, BeastParent, Floor, FloorMesh, MainMenuTop;
+  std::vector<Ref<Node>> FloorControls;  // drawn over the beasts: the pictures of the bin, the switches and the like
   Ref<Label> Gold, Candy, Meat, Level, BeastCount, BeastMaxCount;
   Ref<Button> Option;
   Ref<UITabMenu> MainMenu;

@@ -54,23 +54,6 @@ std::vector<const BeastSpirit*> DrawnBeasts() {
   return drawn;
 }
 
-// The beast whose picture is drawn last at the point, as the player sees it; shadows lie under the whole crowd.
-const BeastSpirit* SeenAt(Vec2 world) {
-  const BeastSpirit* seen = nullptr;
-  DrawOrder order;
-  for (const DrawOrder::Entry& entry : order.Collect(World::Root())) {
-    const auto* beast = entry.Item->Owner().GetInParents<BeastSpirit>();
-    if (!beast || entry.Item->UnderGroup || !entry.IsSeenBy(App::Instance().LobbyCamera)) continue;
-    if (entry.Item->InksAt(world)) seen = beast;
-  }
-  return seen;
-}
-
-const BeastSpirit* PressedAt(Vec2 screen) {
-  const Collider* collider = PointerRouter::ColliderFor(screen, PickWidget(screen));
-  return collider ? collider->Owner().Get<BeastSpirit>() : nullptr;
-}
-
 TEST_F(FloorTest, BeastsAreDrawnFromTheBackToTheFrontAndAtOneDepthByTheirSerials) {
   Enter();
   const Vec2 middle = LobbyScene().LobbyFence.Center() + Vec2(0, 3);

@@ -50,6 +50,14 @@ class WorkshopTest : public GameTest {
   }
   static GameData& db() { return GameData::Instance(); }
   static std::optional<bool> SavedLock(const BeastSpirit& beast);  // as a save now would record it; none if absent
+
+  // The beast whose picture is drawn last at the point, as the player sees it; shadows lie under the whole crowd.
+  static const BeastSpirit* SeenAt(Vec2 world);
+  // How much of what the beast's pictures show at the point is hidden by the pictures drawn over them there: 0 where
+  // nothing is, 1 where something opaque is; none where the beast shows nothing. Only pictures and images count:
+  // letters hide only what lies under their strokes, and effects are mostly clear.
+  static std::optional<float> CoverOver(const BeastSpirit& beast, Vec2 world);
+  static const BeastSpirit* PressedAt(Vec2 screen);  // the beast that a press there takes
 };
 
 }  // namespace skarn

@@ -14,11 +14,11 @@
 namespace skarn {
 
 void UIAutoFunc::Declare(Fields& fields) {
-  FIELDS(ActiveButton, Process, SliderImg, ActiveColor, StateText, StateString, OnMark, OffMark);
+  FIELDS(ActiveButton, Process, SliderImg, ActiveColor, StateText, StatePlate, StateString, OnMark, OffMark);
 }
 
 void UIAutoFunc::Initialze() {
-  StateText->Owner().SetActive(false);
+  SetStateShown(false);
   // A meat cost that rose over the switch or its word would run into them.
   for (const Node* widget : {&Owner(), &StateText->Owner()}) App::Instance().UI->PopMsg->KeepClearOf(*widget);
   if (UserProperty::LobbyFuncLevel[Function()].Value() > 0) {
@@ -89,11 +89,11 @@ void UIAutoFunc::ShowStateText(int stringID) {
 Routine UIAutoFunc::FadeStateText() {
   constexpr float kFadeInRate = 2, kStaySeconds = 1, kFadeOutRate = 1;
   const auto fadeAt = [this](float rate) {
-    if (!IsGamePaused()) StateText->Color.a = Clamp01(StateText->Color.a + rate * Time::RealDelta());
+    if (!IsGamePaused()) SetStateAlpha(Clamp01(StateText->Color.a + rate * Time::RealDelta()));
   };
 
-  StateText->Color.a = 0;
-  StateText->Owner().SetActive(true);
+  SetStateAlpha(0);
+  SetStateShown(true);
   App::Instance().UI->PopMsg->MakeRoomFor(StateText->Owner());
   while (StateText->Color.a < 1) {
     co_await NextFrame();
@@ -104,7 +104,17 @@ Routine UIAutoFunc::FadeStateText() {
     co_await NextFrame();
     fadeAt(-kFadeOutRate);
   }
-  StateText->Owner().SetActive(false);
+  SetStateShown(false);
+}
+
+void UIAutoFunc::SetStateShown(bool isShown) {
+  StateText->Owner().SetActive(isShown);
+  if (StatePlate) StatePlate->Owner().SetActive(isShown);
+}
+
+void UIAutoFunc::SetStateAlpha(float alpha) {
+  StateText->Color.a = alpha;
+  if (StatePlate) StatePlate->Color.a = alpha;
 }
 
 }  // namespace skarn

@@ -22,7 +22,8 @@ class UIAutoFunc : public Component {
   Ref<Slider> Process;  // of the current period
   Ref<Image> SliderImg;
   Rgba ActiveColor;
-  Ref<Label> StateText;  // the last period's result
+  Ref<Label> StateText;   // the last period's result
+  Ref<Image> StatePlate;  // under the result, shown and faded with it; optional
   Ref<UIStringController> StateString;
   Ref<Node> OnMark, OffMark;  // each shown in its state
 
@@ -45,6 +46,8 @@ class UIAutoFunc : public Component {
   bool IsHeld() const;
   Routine AutoAction();
   Routine FadeStateText();
+  void SetStateShown(bool isShown);  // the result and its plate
+  void SetStateAlpha(float alpha);
 
   RoutineHandle loop, fade;
 };

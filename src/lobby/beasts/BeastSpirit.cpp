@@ -33,6 +33,7 @@ constexpr float kGaugeWorldScale = 2;
 constexpr float kLockHoldSeconds = 1;
 constexpr int kFloorOrder = 1, kHeldOrder = 10, kBookOrder = -1;
 constexpr float kDepthPerHeight = 0.001f;
+constexpr float kStandOutDepth = 1;  // nearer than the whole floor, which spans less than a tenth of it
 constexpr std::string_view kShadowName = "BottomShadow";
 
 }  // namespace
@@ -100,11 +101,12 @@ void BeastSpirit::OnDestroy() {
   Beast::OnDestroy();
 }
 
-// All floor beasts share one sorting order, so depth lets the lower one stand in front.
+// All floor beasts share one sorting order, so depth lets the lower one stand in front. A press takes the nearest
+// beast too.
 void BeastSpirit::OnLateFrame() {
   if (!circleColl) return;
   const Vec3 position = Position();
-  const float depth = position.y * kDepthPerHeight;
+  const float depth = position.y * kDepthPerHeight - (isStandingOut ? kStandOutDepth : 0);
   if (position.z != depth) Owner().SetPosition({position.x, position.y, depth});
 }
 
@@ -187,6 +189,7 @@ Vec2 BeastSpirit::TouchPoint() const { return LobbyPointer() - Vec2(0, touchAdju
 
 void BeastSpirit::OnPress() {
   if (IsInMachine) return;
+  BlendIn();
   Ruler().IsOnClickBeast = true;
   firstTouchPos = currentTouchWorldPos = TouchPoint();
   TouchTime = 0;

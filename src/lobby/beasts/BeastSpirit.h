@@ -29,6 +29,10 @@ class BeastSpirit : public Beast {
   void SetPace(float realSpeed);  // of its animation, whatever the game's speed
   void SetLivelyPace();           // a little off the others', so that they do not breathe in step
   void TakeSerialPlace();  // among its siblings, by serial: beasts that stand at one depth are drawn in that order
+  // A beast just made stands out: it is drawn, and taken by the finger, over every beast of the floor until the player
+  // first touches it or it first strolls off, so that a crowd does not swallow it.
+  void StandOut() { isStandingOut = true; }
+  void BlendIn() { isStandingOut = false; }
   void SetSortLayerToUI();
   void ResetSortLayer();
   void DropOnLobby();
@@ -69,6 +73,7 @@ class BeastSpirit : public Beast {
   bool firstTouched = false;
   bool isDrag = false;
   bool touchForLock = false;  // this touch has toggled the lock and does nothing more
+  bool isStandingOut = false;
 };
 
 }  // namespace skarn

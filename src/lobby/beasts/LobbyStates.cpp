@@ -25,7 +25,7 @@ class BeastStateLobby_Idle : public StateOf<BeastSpirit> {
     owner.SetPace(1);
     owner.SetMoveState(false);
     const Vec2 position(owner.Position());
-    if (!LobbyScene().IsOutsideCreator(position) || !LobbyScene().IsInLobbyFence(position)) {
+    if (!LobbyScene().IsFreeToStand(position)) {
       return owner.SetCurrentState(ePawnState::Lobby_OutFence);
     }
     elapedTime = 0;
@@ -36,6 +36,8 @@ class BeastStateLobby_Idle : public StateOf<BeastSpirit> {
     if (Time::Scale() < kPausedScale) return;
     elapedTime += Time::RealDelta();
     if (elapedTime <= idleTime) return;
+    // A control shown or moved since it came to stand here may hide it now.
+    if (!LobbyScene().IsFreeToStand(Vec2(owner.Position()))) return owner.SetCurrentState(ePawnState::Lobby_OutFence);
     if (Random::Value() < kStrollChance) return owner.SetCurrentState(ePawnState::Lobby_Stroll);
     elapedTime = 0;
     idleTime = Random::Range(4.0f, 7.0f);
@@ -101,6 +103,7 @@ class BeastStateLobby_Stroll : public WalkingState {
   using WalkingState::WalkingState;
 
   void Enter() override {
+    owner.BlendIn();  // its first walk of its own: a beast just made has stood out long enough
     const Vec2 position(owner.Position());
     SetOut(position + Normalized(DrawPointNear(position) - position) * 2.0f, kPace);
     movedDist = 0;

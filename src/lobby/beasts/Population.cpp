@@ -83,7 +83,9 @@ BeastSpirit& LobbyRuler::AddNewBeastSpirit(int beastID, Vec2 spawnPos, float sta
   const float stamina = GameData::Instance().GetBeastMaxStamina(beastID) * staminaRate;
   const auto record = std::make_shared<BeastData>(beastID, ++UserProperty::SerialBeast, false, stamina);
   UserProperty::BeastInLobby.push_back(record);
-  return CreateBeastLobbyPrefab(record, spawnPos, startState);
+  BeastSpirit& beast = CreateBeastLobbyPrefab(record, spawnPos, startState);
+  beast.StandOut();
+  return beast;
 }
 
 BeastSpirit& LobbyRuler::RequestBeastSummon(Vec2 pos) {

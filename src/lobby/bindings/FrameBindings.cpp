@@ -25,7 +25,7 @@ void RoleColor::Declare(Fields& fields) { FIELDS(Role, Color); }
 
 void SubScene_Lobby::Declare(Fields& fields) {
   SubScene::Declare(fields);
-  FIELDS(LobbyAreaRect, LobbyTop, BeastParent, Floor, FloorMesh, MainMenuTop);
+  FIELDS(LobbyAreaRect, LobbyTop, BeastParent, Floor, FloorMesh, MainMenuTop, FloorControls);
   FIELDS(Gold, Candy, Meat, Level, BeastCount, BeastMaxCount, Option, MainMenu, LockButtons);
   FIELDS(UnlockEmphasis, EquipEmphasis, QuestEmphasis);
   FIELDS(RewardNoticeMain, RewardNoticeQuest, RewardNoticeBook, RewardNoticeBoss);

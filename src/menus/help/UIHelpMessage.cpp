@@ -54,7 +54,7 @@ int UIHelpMessage::GetHelpText() {
 
 void UIHelpMessageBanner::Declare(Fields& fields) {
   UIHelpMessage::Declare(fields);
-  FIELDS(ParentImg, ParentObj, StartGuide, EndGuide, SentenceGuide, SentenceEndGuide);
+  FIELDS(ParentImg, Backing, ParentObj, StartGuide, EndGuide, SentenceGuide, SentenceEndGuide);
 }
 
 void UIHelpMessageBanner::ShowMsg() {
@@ -90,6 +90,12 @@ void UIHelpMessageBanner::rewind() {
   if (!SentenceGuide || !StartGuide || !ParentImg) return;  // the scene is being torn down
   SentenceGuide->SetPosition(StartGuide->Position());
   ParentImg->Color = {0, 0, 0, 0};
+  SetBarAlpha(0);
+}
+
+void UIHelpMessageBanner::SetBarAlpha(float alpha) {
+  ParentImg->Color.a = alpha;
+  if (Backing) Backing->Color.a = Clamp01(alpha / kBarAlpha);
 }
 
 Routine UIHelpMessageBanner::HelpBanner() {
@@ -101,7 +107,7 @@ Routine UIHelpMessageBanner::HelpBanner() {
     SentenceGuide->SetPosition(StartGuide->Position());
     co_await NextFrame();
     while (ParentImg->Color.a < kBarAlpha) {
-      ParentImg->Color.a += kFadeInSpeed * UnpausedDelta();
+      SetBarAlpha(ParentImg->Color.a + kFadeInSpeed * UnpausedDelta());
       co_await NextFrame();
     }
     while (SentenceEndGuide->Position().x >= EndGuide->Position().x) {
@@ -109,7 +115,7 @@ Routine UIHelpMessageBanner::HelpBanner() {
       co_await NextFrame();
     }
     while (ParentImg->Color.a > 0) {
-      ParentImg->Color.a -= kFadeOutSpeed * UnpausedDelta();
+      SetBarAlpha(ParentImg->Color.a - kFadeOutSpeed * UnpausedDelta());
       co_await NextFrame();
     }
     co_await WaitReal(Random::Range(kShortestRest, kLongestRest));

@@ -35,7 +35,10 @@ class UIHelpMessage : public Component {
 // A bar in the lobby through which one tip after another scrolls.
 class UIHelpMessageBanner : public UIHelpMessage {
  public:
-  Ref<Image> ParentImg;
+  Ref<Image> ParentImg;  // its alpha carries the fades, and is only a shade at its fullest
+  // Drawn under the shade, fully opaque when the shade is at its fullest, so that the beasts that walk behind the bar
+  // do not show through it. Optional.
+  Ref<Image> Backing;
   Ref<Node> ParentObj;
   Ref<Node> StartGuide, EndGuide;
   Ref<Node> SentenceGuide, SentenceEndGuide;  // these two move with the text
@@ -50,6 +53,7 @@ class UIHelpMessageBanner : public UIHelpMessage {
   void ShowByLang(eLang lang);
   Routine HelpBanner();
   void rewind();
+  void SetBarAlpha(float alpha);
 
   bool isInitialized = false;
   Subscriptions subscriptions;
