@@ -26,6 +26,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 #include "engine/system/Application.h"
+#include "engine/system/ErrorBoxText.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/FrameHandOff.h"
 #include "engine/system/FramePacer.h"
@@ -207,7 +208,7 @@ void SayWhyNot(const std::string& title, const std::string& reason) {
   StopSignals::Release();
   std::fprintf(stderr, "%s\n", reason.c_str());
   if (StopSignals::Caught()) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), FitForErrorBox(reason).c_str(), nullptr);
 }
 
 }  // namespace
