@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/Program.h"
@@ -49,8 +50,12 @@ class StoppingTheWindow : public testing::TestWithParam<int> {};
 // As closing the window: the game closes of itself, and the program exits well.
 TEST_P(StoppingTheWindow, ClosesTheGameAsItsCloseButtonDoes) {
   const TemporaryFolder home;
-  Program game({GAME_PROGRAM}, {"XDG_DATA_HOME=" + home.Path(), "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                "REPORT_FIRST_SWAP=1"});
+  // The leak checker cannot name the GL libraries that SDL unloads before the end, nor so pass over their caches.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  Program game(
+      {GAME_PROGRAM},
+      {"XDG_DATA_HOME=" + home.Path(), "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "REPORT_FIRST_SWAP=1",
+       std::string("ASAN_OPTIONS=") + (asan ? asan + std::string(":") : "") + "detect_leaks=0"});
   ASSERT_TRUE(game.AwaitErrors("first swap", 60)) << game.Errors();
   game.Send(GetParam());
   const std::optional<int> status = game.Wait(30);
