@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/system/Application.h"
 #include "engine/system/FolderLock.h"
+#include "engine/system/StopSignals.h"
 #include "engine/system/Storage.h"
 
 namespace playtest {
@@ -110,6 +111,7 @@ std::string Session::FrameTimesJson() const {
 int Session::ErrorCount() const { return earlierErrors + (engine ? Errors::Count() : 0); }
 
 void Session::Step() {
+  if (const int signal = StopSignals::Caught()) Fail("stopped by " + StopSignals::NameOf(signal));
   if (Application::QuitRequested()) return;
   const auto step = [&] { engine->Step(1.0f / static_cast<float>(options.FramesPerSecond)); };
   if (timingFrames) {

@@ -29,7 +29,8 @@ class Session {
   void Start();
   void Close();  // as closing the window does, so the game saves
 
-  // One frame; nothing once the game has quit. Fails when errors keep coming, as they would bury the first.
+  // One frame; nothing once the game has quit. Fails when errors keep coming, as they would bury the first, and once
+  // StopSignals has caught one, so that the script ends and the game closes.
   void Step();
   void Wait(double seconds);
   // Steps until the condition holds, asking every `interval` seconds. False when the time runs out first.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/system/Heap.h"
+#include "engine/system/StopSignals.h"
 #include "playtest/Commands.h"
 #include "playtest/Profile.h"
 #include "playtest/Session.h"
@@ -19,6 +20,9 @@ constexpr char kUsage[] =
     "                [--scene NAME] [--resources DIR] SCRIPT\n"
     "SCRIPT is a file, or - for standard input, with one command a line:\n";
 
+// Not fmt::print, which throws when the terminal has gone, as it has after a hang-up.
+void Tell(std::FILE* stream, const std::string& text) { std::fputs(text.c_str(), stream); }
+
 // A caught error fails the run but lets the script go on, so that a later screenshot can still show what happened.
 bool Play(Session& session, Script& script, const std::string& scriptName) {
   const auto attempt = [&](const std::string& place, const auto& action) {
@@ -27,11 +31,11 @@ bool Play(Session& session, Script& script, const std::string& scriptName) {
     try {
       action();
     } catch (const std::exception& failure) {
-      fmt::print(stderr, "{}: {}\n", place, failure.what());
+      Tell(stderr, fmt::format("{}: {}\n", place, failure.what()));
       held = false;
     }
     const int errors = session.ErrorCount() - errorsBefore;
-    if (errors > 0) fmt::print(stderr, "{}: the engine caught {} error(s)\n", place, errors);
+    if (errors > 0) Tell(stderr, fmt::format("{}: the engine caught {} error(s)\n", place, errors));
     std::fflush(stdout);
     return held;
   };
@@ -61,9 +65,12 @@ int Run(Words arguments) {
   const bool passed = Play(session, script, scriptName);
 
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  fmt::print(R"({{"frames":{},"game_seconds":{:.2f},"wall_seconds":{:.3f},"errors":{},"peak_rss_mib":{:.1f}}})"
-             "\n",
-             session.Frames(), session.Seconds(), wall.count(), session.ErrorCount(), PeakMemoryMiB());
+  Tell(stdout,
+       fmt::format(R"({{"frames":{},"game_seconds":{:.2f},"wall_seconds":{:.3f},"errors":{},"peak_rss_mib":{:.1f}}})"
+                   "\n",
+                   session.Frames(), session.Seconds(), wall.count(), session.ErrorCount(), PeakMemoryMiB()));
+  // As a shell tells of a program that the signal ended, though this one ended of itself.
+  if (const int signal = engine::StopSignals::Caught()) return 128 + signal;
   return passed ? 0 : 1;
 }
 
@@ -71,11 +78,12 @@ int Run(Words arguments) {
 }  // namespace playtest
 
 int main(int argc, char** argv) try {
+  engine::StopSignals::Catch();
   engine::SetUpHeap();
   if (argc >= 2 && !std::string_view(argv[argc - 1]).starts_with("--")) return playtest::Run({argv + 1, argv + argc});
-  fmt::print(stderr, "{}{}", playtest::kUsage, playtest::DescribeCommands());
+  playtest::Tell(stderr, playtest::kUsage + playtest::DescribeCommands());
   return 2;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "playtest: {}\n", error.what());
+  playtest::Tell(stderr, fmt::format("playtest: {}\n", error.what()));
   return 2;
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -25,10 +26,12 @@
 #include "engine/render/Texture.h"
 #include "engine/resource/Resources.h"
 #include "engine/system/Application.h"
+#include "engine/system/ErrorBoxText.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/FrameHandOff.h"
 #include "engine/system/FramePacer.h"
 #include "engine/system/Heap.h"
+#include "engine/system/StopSignals.h"
 #include "engine/system/Storage.h"
 #include "engine/system/Window.h"
 
@@ -174,7 +177,7 @@ class FrameLoop {
     window.Swap();
     if (!hasSwapped && reportsFirstSwap) {
       // For timing the launch from outside: milliseconds of the system clock, as `date +%s%3N` gives them.
-      fmt::print(stderr, "first swap: {}\n", std::int64_t(WallNow() * 1000));
+      std::fprintf(stderr, "first swap: %lld\n", static_cast<long long>(WallNow() * 1000));
     }
     hasSwapped = true;
   }
@@ -198,10 +201,14 @@ class FrameLoop {
   std::size_t linksOpened = 0;
 };
 
-// Whoever started the game from a menu has no terminal to read, so the line goes into a box as well.
+// Whoever started the game from a menu has no terminal to read, so the line goes into a box as well, unless the
+// player has already asked it to stop. A terminal that has gone makes the line fail, which changes nothing. With
+// nothing left to save, a stop signal ends the program at once, even while the box waits.
 void SayWhyNot(const std::string& title, const std::string& reason) {
-  fmt::print(stderr, "{}\n", reason);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+  StopSignals::Release();
+  std::fprintf(stderr, "%s\n", reason.c_str());
+  if (StopSignals::Caught()) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), FitForErrorBox(reason).c_str(), nullptr);
 }
 
 }  // namespace
@@ -221,11 +228,13 @@ std::string DataFolderOf(const std::string& name) {
 constexpr int kReturnedBlock = 1 << 20;
 
 int RunOnDesktop(const DesktopProgram& program) try {
+  StopSignals::Catch();
   SetUpHeap();
   mallopt(M_MMAP_THRESHOLD, kReturnedBlock);
   const std::string dataFolder = DataFolderOf(program.FolderName);
   const FolderLock lock(dataFolder);
   if (lock.IsHeldByAnother()) throw std::runtime_error(program.Title + " is already running.");
+  if (StopSignals::Caught()) return 0;  // no window for a player who has already gone
   Window window(program.Title);
   SoundOutput::Open();
   {

@@ -16,6 +16,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/system/Application.h"
+#include "engine/system/StopSignals.h"
 
 namespace engine {
 namespace {
@@ -101,6 +102,7 @@ Vec2 FirstSize() {
 Window::Window(const std::string& title) {
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kRasteriserThreads);
   setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // StopSignals has them, SIGHUP too
   Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
   if (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -192,6 +194,7 @@ std::vector<WindowEvent> Window::TakeEvents(float seconds) {
   if (seconds > 0) SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  if (StopSignals::Caught()) events.push_back({Kind::Closed});
   return events;
 }
 

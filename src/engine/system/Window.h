@@ -43,7 +43,7 @@ class Window {
   void SetPreventSleep(bool prevent);
   bool OpenLink(const std::string& url);  // false when no program took the link
 
-  // Waits up to `seconds` for the first event. SIGINT and SIGTERM arrive as Closed.
+  // Waits up to `seconds` for the first event. Once StopSignals has caught one, every call ends with Closed.
   std::vector<WindowEvent> TakeEvents(float seconds = 0);
 
  private:
