@@ -447,6 +447,10 @@ TEST_F(Save, AMissingSaveIsTakenOverByTheFirstCopyThatLoads) {
       EXPECT_EQ(Preferences::Get(SetAsideKey(int(i) + 1)), given.SetAside[i]) << "the copies stay as they were";
     }
     if (given.Notice == kStartedAnewText) continue;
+    if (given.GoodCopy && !SaveStore::Open(given.GoodCopy)) {
+      EXPECT_EQ(Preferences::Get(SetAsideKey(int(given.SetAside.size()) + 1)), given.GoodCopy)
+          << "a good copy that did not load is kept aside before another takes its place";
+    }
     std::ignore = Player::AwaitSave();
     for (const char* key : {Player::SAVE_KEY, SaveStore::kGoodCopyKey}) {
       EXPECT_EQ(SaveStore::Open(Preferences::Get(key)).value().Meat.Value(), given.Meat) << key;

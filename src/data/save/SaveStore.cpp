@@ -1,6 +1,6 @@
 #include "data/save/SaveStore.h"
 
-#include <fmt/core.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <cerrno>
@@ -72,14 +72,15 @@ int LastSetAside() {
   return number;
 }
 
-bool CopySaveAside() {
-  const std::optional<std::string> damaged = Preferences::Get(UserProperty::SAVE_KEY);
-  if (!Preferences::Has(UserProperty::SAVE_KEY)) return true;
+// Keeps what stands at `stored` under the first free set-aside key, unless one already holds the same text.
+bool CopyAside(std::string_view stored) {
+  const std::optional<std::string> damaged = Preferences::Get(stored);
+  if (!Preferences::Has(stored)) return true;
   for (int number = 1;; ++number) {
     const std::string key = SetAsideKey(number);
     if (!Preferences::Has(key)) {
       // A file that cannot even be read can still be moved.
-      return damaged ? Preferences::Set(key, *damaged) : Preferences::Move(UserProperty::SAVE_KEY, key);
+      return damaged ? Preferences::Set(key, *damaged) : Preferences::Move(stored, key);
     }
     if (damaged && Preferences::Get(key) == damaged) return true;
   }
@@ -123,12 +124,14 @@ std::optional<SaveStore::Copy> SaveStore::OpenACopy() {
 
 void SaveStore::Restore(const Copy& copy) {
   if (mustSetAside) return;
+  // A good copy that did not load may load again once its tables or its permissions are back, so it is kept aside
+  // before an older copy takes its name.
   const bool isStored = Preferences::Set(UserProperty::SAVE_KEY, copy.Text) &&
-                        (copy.IsGoodCopy || Preferences::Set(kGoodCopyKey, copy.Text));
+                        (copy.IsGoodCopy || (CopyAside(kGoodCopyKey) && Preferences::Set(kGoodCopyKey, copy.Text)));
   Report(isStored ? 0 : errno != 0 ? errno : EIO);
 }
 
-void SaveStore::SetAside() { mustSetAside = !CopySaveAside(); }
+void SaveStore::SetAside() { mustSetAside = !CopyAside(UserProperty::SAVE_KEY); }
 
 int SaveStore::WriteFailedText(int cause) {
   const auto row = std::ranges::find(kFailureTexts, cause, &FailureText::Cause);
@@ -171,7 +174,8 @@ bool SaveStore::TellIfFolderUnreadable(engine::Action onClose) {
   const std::optional<DataFolder::Fault>& fault = DataFolder::Unreadable();
   if (!fault) return false;
   // Where a player who started the game from a terminal sees it whole.
-  fmt::print(stderr, "The saved game cannot be read: {}: {}\n", fault->Folder, std::strerror(fault->Cause));
+  // A terminal that has gone makes the line fail, which changes nothing.
+  std::fprintf(stderr, "The saved game cannot be read: %s: %s\n", fault->Folder.c_str(), std::strerror(fault->Cause));
   const std::string content = Format(PlayerText(UnreadableFolderText(fault->Cause)), ShownPath(fault->Folder)) +
                               "\n\n" + PlayerText(kNothingIsSavedText);
   ShowOkayNotice(PlayerText(kTitleText), content, kUnreadableNoticeSize, std::move(onClose));
