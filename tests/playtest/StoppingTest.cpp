@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,10 +34,11 @@ std::string ScriptIn(const TemporaryFolder& folder, const std::string& name, con
   return folder.Path() + "/" + name;
 }
 
-// The bot reports "progress {...}" lines.
+// The best stage cleared, from the bot's "progress {...}" lines: unlike the current stage, which goes back a stage when
+// every beast falls, it never goes back.
 std::optional<int> StageIn(const std::string& line) {
   if (!line.starts_with("progress ")) return std::nullopt;
-  return nlohmann::json::parse(line.substr(9)).at("stage").get<int>();
+  return nlohmann::json::parse(line.substr(9)).at("best_stage").get<int>();
 }
 
 std::vector<std::string> TemporariesIn(const std::string& folder) {
@@ -77,7 +81,37 @@ TEST_P(Stopping, SavesAllThatWasShownAndLeavesNoTemporary) {
   ASSERT_TRUE(looked);
   EXPECT_EQ(engine::DescribeStatus(*looked), "exited with 0") << "a notice: " << next.Errors();
   ASSERT_GE(next.Lines().size(), 1u);
-  EXPECT_GE(nlohmann::json::parse(next.Lines().front()).at("Score_CurrentStage").get<int>(), shown);
+  EXPECT_GE(nlohmann::json::parse(next.Lines().front()).at("Score_MaxClearStage").get<int>(), shown);
+}
+
+// A script that comes line by line, from a terminal or a pipe, leaves playtest waiting to read between its lines; a
+// stop there ends the script and closes the game as its end would.
+TEST(StoppingBetweenLines, EndsTheWaitForTheNextLineAndCloses) {
+  const TemporaryFolder data, scripts;
+  const std::string pipe = scripts.Path() + "/lines.play";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Its standard input, as from a terminal or `... | playtest -`.
+  Program game(
+      {"/bin/sh", "-c", R"(exec "$0" --data "$1" --save "$2" - <"$3")", PLAYTEST_PROGRAM, data.Path(), kSave, pipe},
+      {});
+  int writer = -1;
+  for (int tries = 0; writer < 0 && tries < kPatience * 100; ++tries) {
+    writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);  // fails until playtest opens it to read
+    if (writer < 0) usleep(10'000);
+  }
+  ASSERT_GE(writer, 0) << game.Errors();
+  const std::string line = "enter\nstate\n";
+  ASSERT_EQ(write(writer, line.data(), line.size()), ssize_t(line.size()));
+  ASSERT_TRUE(
+      game.ReadUntil([](const std::string& out) { return out.find("\"Score_CurrentStage\"") != out.npos; }, kPatience))
+      << game.Errors();
+  game.Send(SIGHUP);
+  const std::optional<int> status = game.Wait(kPatience / 2);
+  close(writer);
+  ASSERT_TRUE(status) << "it went on waiting for a line";
+  EXPECT_EQ(engine::DescribeStatus(*status), "exited with " + std::to_string(128 + SIGHUP)) << game.Errors();
+  ASSERT_FALSE(game.Lines().empty());
+  EXPECT_TRUE(game.Lines().back().starts_with("{\"frames\":")) << "closed as at the script's end";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStopSignal, Stopping, testing::Values(SIGHUP, SIGQUIT, SIGTERM, SIGINT),

@@ -78,7 +78,9 @@ int Run(Words arguments) {
 }  // namespace playtest
 
 int main(int argc, char** argv) try {
-  engine::StopSignals::Catch();
+  // A script read from a terminal or a pipe waits in a read between its lines: a stop ends that wait, and the script
+  // with it, and the game closes as when the script has run out.
+  engine::StopSignals::Catch(engine::StopSignals::Waits::AreCut);
   engine::SetUpHeap();
   if (argc >= 2 && !std::string_view(argv[argc - 1]).starts_with("--")) return playtest::Run({argv + 1, argv + argc});
   playtest::Tell(stderr, playtest::kUsage + playtest::DescribeCommands());

@@ -33,18 +33,19 @@ void OnStop(int signal) {
 // A handler, not SIG_IGN, which a program started from here would inherit.
 void OnBrokenPipe(int) {}
 
-void Handle(int signal, void (*handler)(int)) {
+void Handle(int signal, void (*handler)(int), bool restarts = true) {
   struct sigaction action {};
   action.sa_handler = handler;
-  action.sa_flags = SA_RESTART;  // so that reads and waits, on whichever thread, go on as though nothing had happened
+  // Restarted, reads and waits on whichever thread go on as though nothing had happened.
+  action.sa_flags = restarts ? SA_RESTART : 0;
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
 
-void StopSignals::Catch() {
-  for (const int signal : kStopSignals) Handle(signal, OnStop);
+void StopSignals::Catch(Waits waits) {
+  for (const int signal : kStopSignals) Handle(signal, OnStop, waits == Waits::GoOn);
   Handle(SIGPIPE, OnBrokenPipe);
 }
 

@@ -14,7 +14,12 @@ class StopSignals {
   // As early as the program can: until then they end it as usual. It also keeps SIGPIPE from ending the program when
   // whatever reads its output is gone: writes fail instead. Programs started afterwards get the usual handling of all
   // five back.
-  static void Catch();
+  //
+  // A signal sent to the program goes to its main thread first, where that thread takes it. With `Waits::AreCut`, a
+  // read or a wait that it is in then fails with EINTR, for a program that waits on its input and must hear of a stop
+  // there; otherwise they go on.
+  enum class Waits { GoOn, AreCut };
+  static void Catch(Waits waits = Waits::GoOn);
   // Gives the five their usual handling back, for a program that has nothing left to save.
   static void Release();
   // The first stop signal caught, or 0.
