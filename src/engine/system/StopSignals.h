@@ -4,11 +4,11 @@
 
 namespace engine {
 
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT: how a user at the terminal, a session manager, or a terminal, tmux or a desktop
-// that closes, asks a program to stop. Caught, each only marks the request, which the program answers as it answers
-// the closing of its window: the game saves before it ends. Repeats change nothing, since a closing terminal and its
-// shell both send SIGHUP; but a second SIGQUIT ends the program at once with the core dump that the key is for, so a
-// program that hangs can still be looked into.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT: how a user at the terminal, a desktop that logs out, or a terminal, tmux or a
+// desktop that closes, asks a program to stop. Caught, each only marks the request, which the program answers as it
+// answers the closing of its window: the game saves before it ends. Repeats change nothing, since a closing terminal
+// and its shell both send SIGHUP; but a second SIGQUIT ends the program at once with the core dump that the key is for,
+// so a program that hangs can still be looked into.
 class StopSignals {
  public:
   // As early as the program can: until then they end it as usual. It also keeps SIGPIPE from ending the program when
