@@ -1,5 +1,8 @@
 #include "playtest/Script.h"
 
+#include <poll.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <iomanip>
@@ -7,12 +10,28 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/system/StopSignals.h"
 
 namespace playtest {
+namespace {
+
+constexpr int kStopLooks = 100;  // milliseconds between looks for a stop while no line comes
+
+// Until something can be read, or the end; false once a stop signal has come.
+bool AwaitInput(int file) {
+  while (!engine::StopSignals::Caught()) {
+    pollfd waited{.fd = file, .events = POLLIN, .revents = 0};
+    const int ready = poll(&waited, 1, kStopLooks);
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return true;  // a failure shows in the read that follows
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<Line> Script::Next() {
   if (held) return std::exchange(held, std::nullopt);
-  for (std::string text; std::getline(source, text);) {
+  for (std::string text; (waitedFile < 0 || AwaitInput(waitedFile)) && std::getline(source, text);) {
     Line line{++lineNumber};
     std::istringstream words(text);
     for (std::string word; (words >> std::ws).peek() != '#' && words >> std::quoted(word);) line.Text.push_back(word);

@@ -18,7 +18,9 @@ struct Line {
 // Spaces part words, double quotes keep them together, and a word that starts with # begins a comment.
 class Script {
  public:
-  explicit Script(std::istream& source) : source(source) {}
+  // `waitedFile`, when it is one, is the descriptor that `source` reads through, unbuffered: the wait for each line
+  // then ends on a stop signal too, as no read can be cut for certain.
+  explicit Script(std::istream& source, int waitedFile = -1) : source(source), waitedFile(waitedFile) {}
 
   std::optional<Line> Next();
   // What follows "options" if that is the first command, which is then used up.
@@ -26,6 +28,7 @@ class Script {
 
  private:
   std::istream& source;
+  int waitedFile;
   std::optional<Line> held;
   int lineNumber = 0;
 };

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -56,7 +59,9 @@ int Run(Words arguments) {
   std::ifstream file;
   if (scriptName != "-") file.open(scriptName);
   if (scriptName != "-" && !file) engine::Fail("cannot read " + scriptName);
-  Script script(file.is_open() ? file : std::cin);
+  // Read a byte at a time, standard input holds nothing back from the wait for its next line.
+  if (!file.is_open()) std::setvbuf(stdin, nullptr, _IONBF, 0);
+  Script script(file.is_open() ? static_cast<std::istream&>(file) : std::cin, file.is_open() ? -1 : STDIN_FILENO);
 
   Options options;
   options.Read(script.TakeOptions(), std::filesystem::path(scriptName).parent_path());
